@@ -1,0 +1,56 @@
+// Pointer, touch and back-key input. The backend (or a test) queues raw events; at the start of
+// each frame they become this frame's state: pressed-this-frame, held and released-this-frame.
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin at the lower left
+    Vector2 deltaPosition;  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode { Escape };  // Escape is also the Android back key
+
+struct InputEvent {
+    enum class Type { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, BackKey };
+    Type type = Type::MouseMove;
+    Vector2 position;  // screen pixels, origin at the lower left
+    int button = 0;    // mouse button, 0 = left
+    int fingerId = 0;
+};
+
+class InputState {
+public:
+    // Turns the events queued for this frame into the frame's state.
+    void BeginFrame(const std::vector<InputEvent>& events);
+
+    Vector2 mousePosition;
+    Vector2 mouseDelta;
+    bool mouseHeld[3] = {false, false, false};
+    bool mouseDown[3] = {false, false, false};
+    bool mouseUp[3] = {false, false, false};
+    bool backDown = false;
+    std::vector<Touch> touches;
+    bool anyEvent = false;  // something arrived this frame
+};
+
+class Input {
+public:
+    static Vector2 mousePosition();
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool GetKeyDown(KeyCode key);
+};
+
+}  // namespace engine

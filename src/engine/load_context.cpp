@@ -1,0 +1,51 @@
+#include "engine/load_context.h"
+
+#include "engine/engine.h"
+#include "engine/resources.h"
+
+namespace engine {
+
+std::string LoadProblem::ToString() const {
+    return file + ": at " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+}
+
+std::string EscapePointerToken(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~') out += "~0";
+        else if (c == '/') out += "~1";
+        else out += c;
+    }
+    return out;
+}
+
+std::string LoadContext::Pointer() const {
+    std::string p;
+    for (auto& k : path_) p += "/" + EscapePointerToken(k);
+    return p;
+}
+
+void LoadContext::Error(const std::string& message) { problems_.push_back({file_, Pointer(), message}); }
+
+void LoadContext::ErrorAt(const std::string& pointer, const std::string& message) {
+    problems_.push_back({file_, pointer, message});
+}
+
+std::shared_ptr<Sprite> LoadContext::LoadSprite(const std::string& spec) {
+    auto colon = spec.rfind(':');
+    if (colon == std::string::npos) throw FieldError("a sprite is written \"Sheet/Path:spriteName\", not \"" + spec + "\"");
+    std::string sheet = spec.substr(0, colon), name = spec.substr(colon + 1);
+    auto sprites = Engine::Current().resources().LoadSheet(sheet);
+    if (sprites.empty()) throw FieldError("no sprite sheet \"" + sheet + "\"");
+    for (auto& s : sprites)
+        if (s->name == name) return s;
+    throw FieldError("sprite sheet \"" + sheet + "\" has no sprite \"" + name + "\"");
+}
+
+std::shared_ptr<AudioClip> LoadContext::LoadAudioClip(const std::string& path) {
+    auto clip = Engine::Current().resources().LoadAudioClip(path);
+    if (!clip) throw FieldError("no audio clip \"" + path + "\"");
+    return clip;
+}
+
+}  // namespace engine

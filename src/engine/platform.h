@@ -1,0 +1,52 @@
+// What a backend gives the engine: the frame's input events, drawing, sound, fonts and the
+// system's services. The headless backend answers with nothing and draws nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Texture;
+class AudioClip;
+struct RenderList;
+
+struct GlyphMetrics {
+    float advance = 0;  // pen movement in pixels at the requested size
+    float width = 0, height = 0;
+    float bearingX = 0, bearingY = 0;  // offset of the glyph box from the pen on the baseline
+};
+
+// Text layout metrics. The default gives every Latin character 0.55 em and every other one a
+// full em, so headless layout is deterministic; the desktop backend measures the real font.
+class FontMetrics {
+public:
+    virtual ~FontMetrics() = default;
+    virtual GlyphMetrics Glyph(char32_t codepoint, int fontSize) const;
+    virtual float LineHeight(int fontSize) const { return fontSize * 1.2f; }
+    virtual float Ascent(int fontSize) const { return fontSize * 0.9f; }
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Moves the events that arrived since the last call into `out`.
+    virtual void PollEvents(std::vector<InputEvent>& out) {}
+    // Whether the engine should build draw lists at all.
+    virtual bool WantsRender() const { return false; }
+    virtual void Render(const RenderList& list) {}
+    // Gives the texture its backend image (pixels); the engine already knows its size.
+    virtual void LoadTexture(Texture& texture) {}
+    virtual void PlaySound(const AudioClip& clip) {}
+    virtual bool IsSoundPlaying() const { return false; }
+    virtual void OpenURL(const std::string& url) {}
+    virtual const FontMetrics& Fonts() const;
+    // Tells the backend the game's language, for the choice of font face.
+    virtual void SetLanguage(const std::string& language) {}
+};
+
+}  // namespace engine

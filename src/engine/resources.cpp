@@ -1,0 +1,188 @@
+#include "engine/resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_loader.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string LastPart(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+Resources::Resources() = default;
+Resources::~Resources() = default;
+
+void Resources::AddRoot(const std::string& directory) {
+    if (std::find(roots_.begin(), roots_.end(), directory) == roots_.end()) roots_.push_back(directory);
+}
+
+std::optional<std::string> Resources::FindFile(const std::string& path, const std::vector<std::string>& endings) const {
+    if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;  // stays inside the roots
+    for (auto& root : roots_)
+        for (auto& ending : endings) {
+            fs::path p = fs::path(root) / (path + ending);
+            std::error_code ec;
+            if (fs::is_regular_file(p, ec)) return p.string();
+        }
+    return std::nullopt;
+}
+
+std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path) {
+    if (auto it = texts_.find(path); it != texts_.end()) return it->second;
+    std::shared_ptr<TextAsset> asset;
+    if (auto file = FindFile(path, {".json", ".txt", ".bytes"}))
+        if (auto bytes = ReadBytes(*file)) {
+            asset = std::make_shared<TextAsset>();
+            asset->name = LastPart(path);
+            asset->path = path;
+            asset->bytes = std::move(*bytes);
+        }
+    texts_[path] = asset;
+    return asset;
+}
+
+Resources::Sheet* Resources::FindSheet(const std::string& path) {
+    if (auto it = sheets_.find(path); it != sheets_.end()) return it->second ? &*it->second : nullptr;
+    std::optional<Sheet> sheet;
+    auto png = FindFile(path, {".png"});
+    if (png) {
+        Sheet s;
+        s.texture = std::make_shared<Texture>();
+        s.texture->name = LastPart(path);
+        s.texture->path = *png;
+        auto desc = FindFile(path, {".sheet.json"});
+        if (desc) {
+            try {
+                nlohmann::json j = SceneLoader::ReadJsonFile(*desc);
+                s.texture->width = j.at("width").get<int>();
+                s.texture->height = j.at("height").get<int>();
+                for (auto& sp : j.at("sprites")) {
+                    auto sprite = std::make_shared<Sprite>();
+                    sprite->name = sp.at("name").get<std::string>();
+                    sprite->sheetPath = path;
+                    sprite->texture = s.texture;
+                    sprite->rect = {sp.at("x").get<float>(), sp.at("y").get<float>(), sp.at("w").get<float>(),
+                                    sp.at("h").get<float>()};
+                    if (sp.contains("pivot")) sprite->pivot = {sp["pivot"][0].get<float>(), sp["pivot"][1].get<float>()};
+                    s.sprites.push_back(std::move(sprite));
+                }
+            } catch (const std::exception& e) {
+                Debug::LogError("resources", "bad sprite sheet description " + *desc + ": " + e.what());
+                s.sprites.clear();
+            }
+        } else {
+            // A plain picture: one sprite covering it, named after the file. Its size comes from
+            // the PNG header.
+            if (auto bytes = ReadBytes(*png); bytes && bytes->size() >= 24) {
+                auto be32 = [&](size_t at) {
+                    return static_cast<int>((*bytes)[at] << 24 | (*bytes)[at + 1] << 16 | (*bytes)[at + 2] << 8 |
+                                            (*bytes)[at + 3]);
+                };
+                s.texture->width = be32(16);
+                s.texture->height = be32(20);
+            }
+            auto sprite = std::make_shared<Sprite>();
+            sprite->name = s.texture->name;
+            sprite->sheetPath = path;
+            sprite->texture = s.texture;
+            sprite->rect = {0, 0, static_cast<float>(s.texture->width), static_cast<float>(s.texture->height)};
+            s.sprites.push_back(std::move(sprite));
+        }
+        if (Engine::HasCurrent()) Engine::Current().platform().LoadTexture(*s.texture);
+        sheet = std::move(s);
+    }
+    auto& slot = sheets_[path];
+    slot = std::move(sheet);
+    return slot ? &*slot : nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) {
+    std::vector<std::shared_ptr<Asset>> out;
+    if (Sheet* s = FindSheet(path)) {
+        out.push_back(s->texture);
+        out.insert(out.end(), s->sprites.begin(), s->sprites.end());
+    } else if (auto t = LoadText(path)) {
+        out.push_back(t);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadSheet(const std::string& path) {
+    Sheet* s = FindSheet(path);
+    return s ? s->sprites : std::vector<std::shared_ptr<Sprite>>{};
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    Sheet* s = FindSheet(path);
+    return s && !s->sprites.empty() ? s->sprites.front() : nullptr;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    if (auto file = FindFile(path, {".wav", ".ogg"})) {
+        clip = std::make_shared<AudioClip>();
+        clip->name = LastPart(path);
+        clip->path = path;
+        clip->file = *file;
+    }
+    clips_[path] = clip;
+    return clip;
+}
+
+std::shared_ptr<Prefab> Resources::LoadPrefab(const std::string& path) {
+    if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+    std::shared_ptr<Prefab> prefab;
+    if (auto file = FindFile(path, {".prefab.json"})) {
+        prefab = std::make_shared<Prefab>();
+        prefab->name = LastPart(path);
+        prefab->path = path;
+        prefab->file = *file;
+        prefab->data = std::make_shared<const nlohmann::json>(SceneLoader::ReadJsonFile(*file));
+    }
+    prefabs_[path] = prefab;
+    return prefab;
+}
+
+std::vector<std::string> Resources::ListPaths(const std::string& underPath, const std::string& ending) const {
+    std::vector<std::string> out;
+    std::string suffix = "." + ending;
+    for (auto& root : roots_) {
+        fs::path base = fs::path(root) / underPath;
+        std::error_code ec;
+        if (!fs::is_directory(base, ec)) continue;
+        for (auto& entry : fs::recursive_directory_iterator(base, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string rel = fs::relative(entry.path(), root).generic_string();
+            if (rel.size() > suffix.size() && rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                std::string p = rel.substr(0, rel.size() - suffix.size());
+                if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::shared_ptr<TextAsset> Resources::Load(const std::string& path) { return Engine::Current().resources().LoadText(path); }
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "game/framework/utility.h"
+
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using Zell::ZLUtility;
+
+void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+}
+
+TEST(ZLUtilityTime, TimeToString) {
+    struct Case {
+        int32_t time;
+        bool isHour;
+        const char* text;
+    } cases[] = {
+        {3725, true, "01:02:05"}, {3725, false, "02:05"},  {59, false, "00:59"},  {0, true, "00:00:00"},
+        {0, false, "00:00"},      {90000, true, "01:00:00"}, {599, false, "09:59"}, {600, false, "10:00"},
+        {86399, true, "23:59:59"}, {36000, true, "10:00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZLUtility::TimeToString(c.time, c.isHour), c.text) << c.time;
+}
+
+TEST(ZLUtilityTime, TimeStampCountsLocalWallClockFromTheEpoch) {
+    const auto utc = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::time_t now = static_cast<std::time_t>(utc);
+    std::tm local{};
+    localtime_r(&now, &local);
+    EXPECT_NEAR(ZLUtility::GetTimeStamp(), utc + local.tm_gmtoff, 2);
+}
+
+TEST(ZLUtilityNumbers, IsOddAndAbs) {
+    EXPECT_TRUE(ZLUtility::IsOdd(-3));
+    EXPECT_TRUE(ZLUtility::IsOdd(1));
+    EXPECT_FALSE(ZLUtility::IsOdd(-4));
+    EXPECT_FALSE(ZLUtility::IsOdd(0));
+    EXPECT_EQ(ZLUtility::Abs(-7), 7);
+    EXPECT_EQ(ZLUtility::Abs(7), 7);
+    EXPECT_EQ(ZLUtility::Abs(INT32_MIN), INT32_MIN);
+}
+
+TEST(ZLUtilityNumbers, RandomSeedsVary) {
+    std::vector<int32_t> seeds;
+    for (int i = 0; i < 8; ++i) seeds.push_back(ZLUtility::GetRandomSeed());
+    std::sort(seeds.begin(), seeds.end());
+    EXPECT_GT(std::unique(seeds.begin(), seeds.end()) - seeds.begin(), 1);
+}
+
+TEST(ZLUtilityColours, ColorToHexRoundsHalfToEven) {
+    EXPECT_EQ(ZLUtility::ColorToHex(Color(1, 1, 1, 1)), "FFFFFFFF");
+    EXPECT_EQ(ZLUtility::ColorToHex(Color(0.5f, 0, 1, 0.5f)), "8000FF80");  // 127.5 → 128
+    EXPECT_EQ(ZLUtility::ColorToHex(Color(10.5f / 255, 11.5f / 255, 0, 0)), "0A0C0000");
+    EXPECT_EQ(ZLUtility::ColorToHex(Color(2, 0, 0, 0)), "1FE000000");  // not clamped
+}
+
+TEST(ZLUtilityColours, HexToColor) {
+    const Color c = ZLUtility::HexToColor("FF000080");
+    EXPECT_FLOAT_EQ(c.r, 1);
+    EXPECT_FLOAT_EQ(c.g, 0);
+    EXPECT_FLOAT_EQ(c.b, 0);
+    EXPECT_NEAR(c.a, 0.502f, 1e-3f);
+    EXPECT_EQ(ZLUtility::ColorToHex(ZLUtility::HexToColor("12abCDef")), "12ABCDEF");
+    for (const char* bad : {"FF0000", "", "GG000080", "FF00 080", "-F000080"})
+        EXPECT_THROW(ZLUtility::HexToColor(bad), std::invalid_argument) << bad;
+}
+
+TEST(ZLUtilityColours, EqualColor32ComparesAllChannels) {
+    EXPECT_TRUE(ZLUtility::EqualColor32({1, 2, 3, 4}, {1, 2, 3, 4}));
+    EXPECT_FALSE(ZLUtility::EqualColor32({1, 2, 3, 4}, {1, 2, 3, 5}));
+}
+
+TEST(ZLUtilityGeometry, Rotations) {
+    Vector2 v{1, 0};
+    ZLUtility::RotateSelf(engine::Mathf::PI / 2, v);
+    ExpectNear(v, {0, 1});
+    ExpectNear(ZLUtility::RotatePos(engine::Mathf::PI, {3, 1}, {1, 1}), {-1, 1});
+}
+
+TEST(ZLUtilityGeometry, Angle) {
+    EXPECT_NEAR(ZLUtility::Angle({1, 1}, {2, 1}, {1, 5}), 90, 1e-4f);
+    EXPECT_NEAR(ZLUtility::Angle({0, 0}, {1, 0}, {-1, 0}), 180, 1e-4f);
+    EXPECT_EQ(ZLUtility::Angle({2, 2}, {2, 2}, {3, 3}), 0);
+}
+
+TEST(ZLUtilityGeometry, GetProjectivePoint) {
+    struct Case {
+        Vector2 pLine;
+        float k;
+        Vector2 pOut, expected;
+    } cases[] = {
+        {{0, 0}, 0, {3, 4}, {3, 0}},   // onto the x axis
+        {{0, 0}, 1, {2, 0}, {1, 1}},   // onto y = x
+        {{0, 1}, 1, {0, 3}, {1, 2}},   // onto y = x + 1
+        {{5, 5}, -1, {0, 0}, {5, 5}},  // onto y = 10 − x
+        {{1, 2}, 2, {1, 2}, {1, 2}},   // a point on the line is its own foot
+    };
+    for (const auto& c : cases) {
+        Vector2 foot;
+        ZLUtility::GetProjectivePoint(c.pLine, c.k, c.pOut, foot);
+        ExpectNear(foot, c.expected);
+    }
+}
+
+TEST(ZLUtilityGeometry, GetTargetAngleTurnsUpTowardsTheTarget) {
+    struct Case {
+        Vector2 target;
+        float zDegrees;  // as eulerAngles reads it, in [0, 360)
+    } cases[] = {
+        {{1, 0}, 270},    // to the right: clockwise, −90
+        {{-1, 0}, 90},    // to the left: counter-clockwise
+        {{0, -1}, 180},   // straight down
+        {{0, 1}, 0},      // straight up
+        {{1, 1}, 315},    // up and right: −45
+    };
+    for (const auto& c : cases) {
+        const auto q = ZLUtility::GetTargetAngle({0, 0}, c.target);
+        const auto e = q.eulerAngles();
+        EXPECT_NEAR(std::fmod(e.z + 360.0f, 360.0f), c.zDegrees, 1e-3f) << c.target.x << "," << c.target.y;
+        EXPECT_NEAR(e.x, 0, 1e-3f);
+        // The rotation really turns up onto the target's direction.
+        const auto turned = q * engine::Vector3(0, 1, 0);
+        const float len = c.target.Magnitude();
+        EXPECT_NEAR(turned.x, c.target.x / len, 1e-5f);
+        EXPECT_NEAR(turned.y, c.target.y / len, 1e-5f);
+    }
+}
+
+TEST(ZLUtilityLists, RandomPicks) {
+    std::vector<int> empty;
+    EXPECT_EQ(ZLUtility::GetRandomItemFromList(empty), 0);
+    EXPECT_EQ(ZLUtility::GetRandomItemFromListDelete(empty), 0);
+    EXPECT_TRUE(empty.empty());
+
+    std::vector<std::string> one{"key"};
+    EXPECT_EQ(ZLUtility::GetRandomItemFromList(one), "key");
+    EXPECT_EQ(ZLUtility::GetRandomItemFromListDelete(one), "key");
+    EXPECT_TRUE(one.empty());
+
+    std::vector<int> many{1, 2, 3, 4, 5};
+    std::vector<int> drawn;
+    while (!many.empty()) drawn.push_back(ZLUtility::GetRandomItemFromListDelete(many));
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4, 5}));
+
+    std::vector<int> seen(3, 0);
+    const std::vector<int> three{0, 1, 2};
+    for (int i = 0; i < 300; ++i) ++seen[static_cast<std::size_t>(ZLUtility::GetRandomItemFromList(three))];
+    for (int count : seen) EXPECT_GT(count, 0);
+}
+
+TEST(ZLUtilityFiles, IsFileExists) {
+    const auto dir = std::filesystem::temp_directory_path() / "lr_utility_test";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "present.txt";
+    std::ofstream(file) << "x";
+    EXPECT_TRUE(ZLUtility::isFileExists(file.string()));
+    EXPECT_FALSE(ZLUtility::isFileExists((dir / "absent.txt").string()));
+    EXPECT_FALSE(ZLUtility::isFileExists(dir.string()));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

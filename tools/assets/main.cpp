@@ -1,0 +1,39 @@
+// lockedrooms-assets: prepares the game's built-in assets. Usage: lockedrooms-assets COMMAND ARGS...
+#include <array>
+#include <iostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    int (*run)(std::span<const std::string_view> args);
+};
+
+constexpr std::array kCommands{
+    Command{"encrypt-config", "--key KEY IN OUT   encipher an SDK configuration asset", &assets::EncryptConfig},
+    Command{"decrypt-config", "--key KEY IN OUT   decipher an SDK configuration asset", &assets::DecryptConfig},
+};
+
+int Usage() {
+    std::cerr << "usage: lockedrooms-assets COMMAND ARGS...\ncommands:\n";
+    for (const auto& command : kCommands) std::cerr << "  " << command.name << " " << command.usage << "\n";
+    return assets::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string_view name = argv[1];
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    for (const auto& command : kCommands)
+        if (command.name == name) return command.run(args);
+    std::cerr << "lockedrooms-assets: unknown command " << name << "\n";
+    return Usage();
+}
