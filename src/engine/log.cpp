@@ -43,7 +43,9 @@ void Debug::Write(LogLevel level, std::string_view channel, std::string_view mes
                               s.channels.count(entry.channel));
     }
     if (print) {
-        std::string line = "[" + std::string(LevelName(level)) + "]";
+        std::string line = "[";
+        line += LevelName(level);
+        line += "]";
         if (!channel.empty()) line += "[" + entry.channel + "]";
         line += " " + entry.message + "\n";
         std::cerr << line;
