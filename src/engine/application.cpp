@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform.h"
 
 namespace engine {
@@ -53,6 +54,11 @@ GlyphMetrics FontMetrics::Glyph(char32_t cp, int fontSize) const {
     bool narrow = cp < 0x2E80;  // Latin, Greek, Cyrillic and punctuation; CJK and fullwidth forms are square
     float advance = narrow ? em * 0.55f : em;
     return {advance, advance * 0.9f, em * 0.8f, advance * 0.05f, em * 0.75f};
+}
+
+bool Platform::SaveScreenshot(const std::string& pngPath) {
+    Debug::LogError("cannot write " + pngPath + ": this backend draws nothing");
+    return false;
 }
 
 const FontMetrics& Platform::Fonts() const {

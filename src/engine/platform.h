@@ -47,6 +47,18 @@ public:
     virtual const FontMetrics& Fonts() const;
     // Tells the backend the game's language, for the choice of font face.
     virtual void SetLanguage(const std::string& language) {}
+
+    // Paces the main loop: waits until the next frame is due (when `idle`, until input arrives
+    // or something asks for a frame) and answers the frame's time step in seconds. Headless runs
+    // answer the fixed step at once.
+    virtual float WaitForNextFrame(bool idle) { return fixedStep; }
+    // The window was closed.
+    virtual bool QuitRequested() const { return false; }
+    // Writes the last rendered frame as a PNG; false (with the reason logged) when this backend
+    // cannot draw.
+    virtual bool SaveScreenshot(const std::string& pngPath);
+
+    float fixedStep = 1.0f / 60.0f;
 };
 
 }  // namespace engine

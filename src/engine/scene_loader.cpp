@@ -1,5 +1,6 @@
 #include "engine/scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -93,17 +94,20 @@ public:
         return c;
     }
 
+    // Fields are read in the type's own order (a slider's range before its value), whatever
+    // order the file lists them in.
     void ReadFields(Component& c, const nlohmann::json& j) {
         const TypeInfo* type = c.GetTypeInfo();
         for (auto& [key, value] : j.items()) {
-            if (key == "type" || key == "id") continue;
+            if (key == "type" || key == "id" || type->FindField(key)) continue;
             LoadContext::Scope s(*this, key);
-            const FieldInfo* field = type->FindField(key);
-            if (!field) {
-                Error(type->name + " has no field \"" + key + "\"");
-                continue;
-            }
-            ReadField(c, *field, value);
+            Error(type->name + " has no field \"" + key + "\"");
+        }
+        for (const FieldInfo* field : type->AllFields()) {
+            auto it = j.find(field->name);
+            if (it == j.end()) continue;
+            LoadContext::Scope s(*this, field->name);
+            ReadField(c, *field, *it);
         }
         created_.push_back(&c);
     }
@@ -322,9 +326,18 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
     }
     ctx.RegisterId(j, go);
 
-    for (auto& [key, value] : j.items()) {
+    // Components before children, whatever order the file lists them in.
+    static const std::vector<std::string> kKeyOrder = {"active", "rect", "transform", "components", "children"};
+    for (auto& [key, value] : j.items())
+        if (key != "name" && key != "id" && std::find(kKeyOrder.begin(), kKeyOrder.end(), key) == kKeyOrder.end()) {
+            LoadContext::Scope s(ctx, key);
+            ctx.Error("an object has no \"" + key + "\"");
+        }
+    for (const std::string& key : kKeyOrder) {
+        auto found = j.find(key);
+        if (found == j.end()) continue;
+        const nlohmann::json& value = *found;
         LoadContext::Scope s(ctx, key);
-        if (key == "name" || key == "id") continue;
         if (key == "active") {
             if (value.is_boolean()) go->activeSelf_ = value.get<bool>();
             else ctx.Error("expected true or false");
@@ -348,8 +361,6 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
                 LoadContext::Scope si(ctx, std::to_string(i));
                 BuildObject(value[i], go->transform(), scene, ctx);
             }
-        } else {
-            ctx.Error("an object has no \"" + key + "\"");
         }
     }
     return go;

@@ -1,0 +1,80 @@
+#include "app/game_app.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/platform_factory.h"
+#include "app/register_all_types.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+#include "engine/type_registry.h"
+
+namespace app {
+namespace {
+
+void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice) {
+    e.screen().width = choice.screenWidth;
+    e.screen().height = choice.screenHeight;
+
+    std::string data = options.dataDir ? *options.dataDir : choice.dataFolder;
+    while (data.size() > 1 && (data.back() == '/' || data.back() == '\\')) data.pop_back();
+    std::filesystem::create_directories(data);
+    e.application().persistentDataPath = data;
+
+    std::string language = options.language ? *options.language : choice.systemLanguage;
+    engine::SystemLanguage lang = engine::SystemLanguageFromName(language);
+    if (lang == engine::SystemLanguage::Unknown && language != "Unknown")
+        throw std::invalid_argument("unknown language \"" + language +
+                                    "\" (English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Korean ...)");
+    e.application().systemLanguage = lang;
+    e.platform().SetLanguage(language);
+
+    for (auto& root : options.assetRoots) e.resources().AddRoot(root);
+    e.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
+    e.resources().AddRoot(std::string(LR_GENERATED_ASSETS_DIR) + "/Resources");
+    RegisterAllTypes(e.registry());
+}
+
+int RunFrames(engine::Engine& e, const AppOptions& options) {
+    engine::Platform& platform = e.platform();
+    long framesLeft = options.frames ? *options.frames : -1;
+    if (options.screenshot && !options.frames && !options.seconds) framesLeft = 1;
+    double timeLimit = options.seconds ? *options.seconds : -1;
+    double elapsed = 0;
+    while (!platform.QuitRequested() && !e.application().quitRequested) {
+        if (framesLeft == 0) break;
+        if (timeLimit >= 0 && elapsed >= timeLimit - 1e-9) break;
+        float dt = platform.WaitForNextFrame(e.IsIdle() && framesLeft < 0 && timeLimit < 0);
+        e.Tick(dt);
+        elapsed += dt;
+        if (framesLeft > 0) --framesLeft;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    try {
+        PlatformChoice choice = CreatePlatform(options);
+        engine::Engine e(std::move(choice.platform));
+        ConfigureEngine(e, options, choice);
+        e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
+        int code = RunFrames(e, options);
+        if (options.screenshot && !e.platform().SaveScreenshot(*options.screenshot)) return 1;
+        return code;
+    } catch (const engine::SceneLoadError& err) {
+        std::cerr << "lockedrooms: " << err.what() << "\n";
+        return 1;
+    } catch (const std::invalid_argument& err) {
+        std::cerr << "lockedrooms: " << err.what() << "\n";
+        return 1;
+    } catch (const std::exception& err) {
+        std::cerr << "lockedrooms: unexpected failure: " << err.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace app

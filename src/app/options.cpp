@@ -1,0 +1,72 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <iostream>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+template <class T>
+T Number(const std::string& flag, const std::string& text) {
+    T value{};
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0)
+        throw std::invalid_argument(flag + " needs a non-negative number, not \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: lockedrooms [--headless] [--frames N | --seconds S] [--scene NAME] [--data-dir DIR]\n"
+           "                   [--lang LANGUAGE] [--window WxH] [--screenshot FILE.png] [--walkthrough FILE]\n"
+           "                   [--assets DIR]\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << Usage();
+            return std::nullopt;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            o.frames = Number<long>(a, value());
+        } else if (a == "--seconds") {
+            o.seconds = Number<double>(a, value());
+        } else if (a == "--scene") {
+            o.scene = value();
+        } else if (a == "--data-dir") {
+            o.dataDir = value();
+        } else if (a == "--lang") {
+            o.language = value();
+        } else if (a == "--window") {
+            const std::string& v = value();
+            auto x = v.find('x');
+            if (x == std::string::npos) throw std::invalid_argument("--window is WIDTHxHEIGHT, not \"" + v + "\"");
+            o.windowWidth = Number<int>(a, v.substr(0, x));
+            o.windowHeight = Number<int>(a, v.substr(x + 1));
+            if (o.windowWidth == 0 || o.windowHeight == 0) throw std::invalid_argument("--window needs a size above 0");
+            o.windowSizeGiven = true;
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--walkthrough") {
+            o.walkthrough = value();
+        } else if (a == "--assets") {
+            o.assetRoots.push_back(value());
+        } else {
+            throw std::invalid_argument("unknown option \"" + a + "\"\n" + Usage());
+        }
+    }
+    if (o.frames && o.seconds) throw std::invalid_argument("give --frames or --seconds, not both");
+    return o;
+}
+
+}  // namespace app
