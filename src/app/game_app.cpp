@@ -5,6 +5,7 @@
 
 #include "app/platform_factory.h"
 #include "app/register_all_types.h"
+#include "app/resource_roots.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -31,9 +32,7 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
     e.application().systemLanguage = lang;
     e.platform().SetLanguage(language);
 
-    for (auto& root : options.assetRoots) e.resources().AddRoot(root);
-    e.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
-    e.resources().AddRoot(std::string(LR_GENERATED_ASSETS_DIR) + "/Resources");
+    AddResourceRoots(e.resources(), options.assetRoots);
     RegisterAllTypes(e.registry());
 }
 

@@ -87,9 +87,7 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
     ui_->MarkOrderChanged();
     // Every object of the new scene exists; now Awake and OnEnable, root by root.
     for (size_t i = 0; i < activeScene_->roots_.size(); ++i) {
-        GameObject* root = activeScene_->roots_[i].get();
-        root->RefreshActivity();
-        root->ActivateTree();
+        activeScene_->roots_[i]->RefreshActivity();
     }
 }
 

@@ -489,7 +489,6 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
     Transform::MarkMoved();
     engine.ui().MarkOrderChanged();
     go->RefreshActivity();
-    go->ActivateTree();
     return go;
 }
 

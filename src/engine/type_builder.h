@@ -97,6 +97,13 @@ public:
         return *this;
     }
 
+    TypeBuilder& Describe(std::function<std::vector<std::string>(const T&)> describe) {
+        info_.describe = [describe = std::move(describe)](const Component& c) {
+            return describe(static_cast<const T&>(c));
+        };
+        return *this;
+    }
+
     // For types the engine creates itself (transforms) or that only serve as bases.
     TypeBuilder& NotPlaceable() {
         info_.factory = nullptr;

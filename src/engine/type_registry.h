@@ -59,6 +59,8 @@ struct TypeInfo {
     // Checks of a loaded component's configuration (after every field is read); problems go to
     // ctx.Error. Run for every file the loader builds, so the validator reports them before play.
     std::function<void(const Component&, LoadContext&)> validate;
+    // Lines a tool shows about a component beyond its fields (a flowchart's blocks and commands).
+    std::function<std::vector<std::string>(const Component&)> describe;
 
     // Fields and methods of this type and its bases.
     const FieldInfo* FindField(std::string_view n) const;

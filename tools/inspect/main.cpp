@@ -1,0 +1,58 @@
+// lockedrooms-inspect SCENE: prints a scene's object tree with each component's fields, and
+// whatever a component adds about itself (a flowchart's blocks with each command's summary).
+#include <iostream>
+#include <string>
+
+#include "app/register_all_types.h"
+#include "app/resource_roots.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/type_registry.h"
+
+namespace {
+
+void PrintObject(const engine::GameObject& go, const std::string& indent) {
+    std::cout << indent << go.name() << (go.activeSelf() ? "" : " (inactive)") << "\n";
+    for (auto& c : go.Components()) {
+        const engine::TypeInfo* type = c->GetTypeInfo();
+        std::cout << indent << "  [" << (type ? type->name : "?") << "]\n";
+        if (!type) continue;
+        for (const engine::FieldInfo* f : type->AllFields()) {
+            nlohmann::json value = f->write(*c);
+            std::cout << indent << "    " << f->name << " = " << value.dump() << "\n";
+        }
+        if (type->describe)
+            for (auto& line : type->describe(*c)) std::cout << indent << "    " << line << "\n";
+    }
+    for (auto& child : go.Children()) PrintObject(*child, indent + "  ");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: lockedrooms-inspect SCENE [--assets DIR]...\n";
+        return 2;
+    }
+    std::vector<std::string> extra;
+    for (int i = 2; i + 1 < argc; i += 2)
+        if (std::string(argv[i]) == "--assets") extra.push_back(argv[i + 1]);
+    engine::Debug::SetPrintToConsole(false);
+    engine::Engine e;
+    app::AddResourceRoots(e.resources(), extra);
+    app::RegisterAllTypes(e.registry());
+    try {
+        e.SuspendLifecycle();  // the scene is shown as written, without running it
+        e.LoadSceneNow(argv[1]);
+        e.ResumeLifecycle();
+    } catch (const engine::SceneLoadError& err) {
+        std::cerr << err.what() << "\n";
+        return 1;
+    }
+    std::cout << "scene " << argv[1] << "\n";
+    for (engine::GameObject* root : e.activeScene()->GetRootGameObjects()) PrintObject(*root, "  ");
+    return 0;
+}

@@ -1,0 +1,44 @@
+// lockedrooms-validate: loads every scene and prefab under the asset folders and reports every
+// problem (unknown types and fields, broken references, missing sprites, bad bindings, story
+// configurations that cannot run). Exit 1 when there is any.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/register_all_types.h"
+#include "app/resource_roots.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scene_loader.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> extra;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--assets" && i + 1 < argc) extra.push_back(argv[++i]);
+        else {
+            std::cerr << "usage: lockedrooms-validate [--assets DIR]...\n";
+            return 2;
+        }
+    }
+    engine::Debug::SetPrintToConsole(false);
+    engine::Engine e;
+    app::AddResourceRoots(e.resources(), extra);
+    app::RegisterAllTypes(e.registry());
+
+    std::vector<std::string> files;
+    for (auto& path : e.resources().ListPaths("Scenes", "json"))
+        if (auto f = e.resources().FindFile(path, {".json"})) files.push_back(*f);
+    for (auto& path : e.resources().ListPaths("", "prefab.json"))
+        if (auto f = e.resources().FindFile(path, {".prefab.json"})) files.push_back(*f);
+
+    size_t problems = 0;
+    for (auto& file : files)
+        for (auto& p : engine::SceneLoader::Check(file)) {
+            std::cout << p.ToString() << "\n";
+            ++problems;
+        }
+    std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << "\n";
+    return problems ? 1 : 0;
+}
