@@ -16,5 +16,6 @@ constexpr int kExitUsage = 2;
 
 int EncryptConfig(std::span<const std::string_view> args);
 int DecryptConfig(std::span<const std::string_view> args);
+int PackSheet(std::span<const std::string_view> args);
 
 }  // namespace assets

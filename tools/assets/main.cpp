@@ -18,6 +18,8 @@ struct Command {
 constexpr std::array kCommands{
     Command{"encrypt-config", "--key KEY IN OUT   encipher an SDK configuration asset", &assets::EncryptConfig},
     Command{"decrypt-config", "--key KEY IN OUT   decipher an SDK configuration asset", &assets::DecryptConfig},
+    Command{"pack-sheet", "[--scale S] OUT SPRITE.svg...   rasterise SVG sprites into OUT.png + OUT.sheet.json",
+            &assets::PackSheet},
 };
 
 int Usage() {
