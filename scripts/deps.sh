@@ -7,7 +7,7 @@ packages=(
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-noto-cjk
+  libfontconfig-dev fonts-noto-cjk xvfb
 )
 
 missing=()

@@ -6,6 +6,9 @@
 #include "app/platform_factory.h"
 #include "app/register_all_types.h"
 #include "app/resource_roots.h"
+#include "app/walkthrough/walkthrough_runner.h"
+#include "app/walkthrough/walkthrough_script.h"
+#include "game/core/io_utility.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -53,18 +56,39 @@ int RunFrames(engine::Engine& e, const AppOptions& options) {
     return 0;
 }
 
+std::vector<WalkthroughStep> ReadWalkthrough(const std::string& file) {
+    auto text = IOUtility::ReadAllText(file);
+    if (!text) throw std::invalid_argument("cannot read the walkthrough " + file);
+    return ParseWalkthrough(*text, file);
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     try {
+        std::vector<WalkthroughStep> steps;
+        if (options.walkthrough) steps = ReadWalkthrough(*options.walkthrough);
+        engine::LogCapture log;  // a walkthrough may expect what start-up logged
         PlatformChoice choice = CreatePlatform(options);
         engine::Engine e(std::move(choice.platform));
         ConfigureEngine(e, options, choice);
         e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
-        int code = RunFrames(e, options);
+        int code = 0;
+        if (options.walkthrough) {
+            WalkthroughResult result = WalkthroughRunner(e, log, *options.walkthrough).Run(steps);
+            if (!result.passed) {
+                std::cerr << "walkthrough failed at " << result.message << "\n";
+                code = 1;
+            }
+        } else {
+            code = RunFrames(e, options);
+        }
         if (options.screenshot && !e.platform().SaveScreenshot(*options.screenshot)) return 1;
         return code;
     } catch (const engine::SceneLoadError& err) {
+        std::cerr << "lockedrooms: " << err.what() << "\n";
+        return 1;
+    } catch (const WalkthroughSyntaxError& err) {
         std::cerr << "lockedrooms: " << err.what() << "\n";
         return 1;
     } catch (const std::invalid_argument& err) {

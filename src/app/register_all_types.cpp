@@ -1,9 +1,10 @@
 #include "app/register_all_types.h"
 
 #include "engine/type_registry.h"
+#include "flowchart/register_flowchart_types.h"
 
 namespace app {
 
-void RegisterAllTypes(engine::TypeRegistry& registry) {}
+void RegisterAllTypes(engine::TypeRegistry& registry) { flowchart::RegisterFlowchartTypes(registry); }
 
 }  // namespace app

@@ -91,7 +91,7 @@ public:
     template <class E>
     void RegisterEnum(const std::string& name, std::vector<std::pair<std::string, int>> values) {
         enums_[std::type_index(typeid(E))] = EnumInfo{name, std::move(values)};
-        enumNames_[name] = std::type_index(typeid(E));
+        enumNames_.insert_or_assign(name, std::type_index(typeid(E)));
     }
 
     const TypeInfo* Find(std::string_view name) const;

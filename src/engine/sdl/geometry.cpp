@@ -1,0 +1,78 @@
+#include "engine/sdl/geometry.h"
+
+#include <cmath>
+
+namespace engine::sdl {
+
+void ToSdlVertices(const RenderBatch& batch, float screenHeight, const std::vector<UvBox>& glyphCells,
+                   std::vector<SDL_Vertex>& out) {
+    out.resize(batch.vertices.size());
+    for (size_t i = 0; i < batch.vertices.size(); ++i) {
+        const RenderVertex& v = batch.vertices[i];
+        out[i].position = SDL_FPoint{v.position.x, screenHeight - v.position.y};
+        out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    }
+    for (size_t q = 0; q < glyphCells.size() && 4 * q + 3 < out.size(); ++q) {
+        const UvBox& c = glyphCells[q];
+        out[4 * q + 0].tex_coord = SDL_FPoint{c.u0, c.v1};
+        out[4 * q + 1].tex_coord = SDL_FPoint{c.u0, c.v0};
+        out[4 * q + 2].tex_coord = SDL_FPoint{c.u1, c.v0};
+        out[4 * q + 3].tex_coord = SDL_FPoint{c.u1, c.v1};
+    }
+}
+
+namespace {
+
+bool Close(float a, float b) { return std::fabs(a - b) < 0.01f; }
+
+// Whether six vertices lie on an axis-aligned rectangle (two distinct x and two distinct y)
+// whose texture runs across it turned: two corners on one vertical edge with different u, or on
+// one horizontal edge with different v.
+bool TurnedRectangle(const SDL_Vertex* v[6]) {
+    float x0 = v[0]->position.x, y0 = v[0]->position.y;
+    float x1 = x0, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        float x = v[i]->position.x, y = v[i]->position.y;
+        if (!Close(x, x0)) {
+            if (Close(x1, x0)) x1 = x;
+            else if (!Close(x, x1)) return false;
+        }
+        if (!Close(y, y0)) {
+            if (Close(y1, y0)) y1 = y;
+            else if (!Close(y, y1)) return false;
+        }
+    }
+    for (int i = 1; i < 6; ++i)
+        for (int j = 0; j < i; ++j) {
+            if (Close(v[i]->position.x, v[j]->position.x) && !Close(v[i]->tex_coord.x, v[j]->tex_coord.x)) return true;
+            if (Close(v[i]->position.y, v[j]->position.y) && !Close(v[i]->tex_coord.y, v[j]->tex_coord.y)) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& vertices, std::vector<int>& out) {
+    out.clear();
+    out.reserve(indices.size());
+    const auto count = static_cast<int>(vertices.size());
+    auto valid = [&](size_t at) {
+        for (size_t k = at; k < at + 6; ++k)
+            if (indices[k] < 0 || indices[k] >= count) return false;
+        return true;
+    };
+    size_t t = 0;
+    for (; t + 6 <= indices.size(); t += 6) {
+        out.insert(out.end(), indices.begin() + static_cast<long>(t), indices.begin() + static_cast<long>(t + 3));
+        if (valid(t)) {
+            const SDL_Vertex* v[6];
+            for (int k = 0; k < 6; ++k) v[k] = &vertices[static_cast<size_t>(indices[t + static_cast<size_t>(k)])];
+            if (TurnedRectangle(v)) out.insert(out.end(), {indices[t], indices[t], indices[t]});
+        }
+        out.insert(out.end(), indices.begin() + static_cast<long>(t + 3), indices.begin() + static_cast<long>(t + 6));
+    }
+    out.insert(out.end(), indices.begin() + static_cast<long>(t), indices.end());
+}
+
+}  // namespace engine::sdl

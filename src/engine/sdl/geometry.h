@@ -1,0 +1,25 @@
+// The UI's triangles as SDL vertices: y turned from the engine's upward axis to SDL's downward
+// one, colours copied, and for text each quad's texture coordinates taken from its glyph cell.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render_list.h"
+#include "engine/sdl/glyph_atlas.h"
+
+namespace engine::sdl {
+
+// `glyphCells` holds one cell per quad for a text batch (vertices 4q .. 4q+3 are its lower-left,
+// upper-left, upper-right and lower-right corners) and is empty for any other batch.
+void ToSdlVertices(const RenderBatch& batch, float screenHeight, const std::vector<UvBox>& glyphCells,
+                   std::vector<SDL_Vertex>& out);
+
+// The batch's triangle indices for SDL_RenderGeometry. SDL's software renderer draws two
+// triangles that form an axis-aligned rectangle as one image copy, and in doing so loses a
+// quarter turn of the texture (a sprite rotated by 90 degrees). Such pairs get a zero-area
+// triangle between them, which keeps them on the triangle path; every other pair is unchanged.
+void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& vertices, std::vector<int>& out);
+
+}  // namespace engine::sdl

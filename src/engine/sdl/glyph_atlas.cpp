@@ -1,0 +1,151 @@
+#include "engine/sdl/glyph_atlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kAtlasWidth = 1024;
+constexpr int kInitialHeight = 512;
+constexpr int kMaxHeight = 4096;
+constexpr int kPadding = 1;  // transparent pixels between cells, so filtering never bleeds
+
+SdlPtr<SDL_Surface> NewAtlasSurface(int height) {
+    SdlPtr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) throw std::runtime_error(std::string("cannot make the glyph atlas: ") + SDL_GetError());
+    SDL_FillRect(s.get(), nullptr, 0);
+    return s;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)), pixels_(NewAtlasSurface(kInitialHeight)) {
+    if (!TTF_WasInit()) throw std::logic_error("GlyphAtlas needs TTF_Init first");
+    FontFor(16);  // fails now, with the file named, rather than at the first text
+}
+
+void GlyphAtlas::SetFace(FontFace face) {
+    if (face.file == face_.file && face.index == face_.index) return;
+    face_ = std::move(face);
+    fonts_.clear();
+    metrics_.clear();
+    Clear();
+}
+
+TTF_Font* GlyphAtlas::FontFor(int fontSize) const {
+    fontSize = std::max(fontSize, 1);
+    auto it = fonts_.find(fontSize);
+    if (it != fonts_.end()) return it->second.get();
+    SdlPtr<TTF_Font> font(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
+    if (!font)
+        throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
+                                 TTF_GetError());
+    return fonts_.emplace(fontSize, std::move(font)).first->second.get();
+}
+
+GlyphMetrics GlyphAtlas::Glyph(char32_t codepoint, int fontSize) const {
+    auto key = std::make_pair(codepoint, fontSize);
+    auto it = metrics_.find(key);
+    if (it != metrics_.end()) return it->second;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    GlyphMetrics m;
+    if (TTF_GlyphMetrics32(FontFor(fontSize), codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        m.advance = static_cast<float>(advance);
+        m.width = static_cast<float>(std::max(0, maxx - minx));
+        m.height = static_cast<float>(std::max(0, maxy - miny));
+        m.bearingX = static_cast<float>(minx);
+        m.bearingY = static_cast<float>(maxy);
+    }
+    return metrics_.emplace(key, m).first->second;
+}
+
+float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(TTF_FontLineSkip(FontFor(fontSize))); }
+
+float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(TTF_FontAscent(FontFor(fontSize))); }
+
+std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
+    auto key = std::make_pair(codepoint, fontSize);
+    auto it = cells_.find(key);
+    if (it == cells_.end()) {
+        GlyphMetrics m = Glyph(codepoint, fontSize);
+        int w = static_cast<int>(m.width), h = static_cast<int>(m.height);
+        Cell cell{0, 0, w, h};
+        if (w > 0 && h > 0) {
+            if (w + kPadding > kAtlasWidth) return UvBox{};  // wider than the atlas: drawn as nothing
+            if (shelfX_ + w + kPadding > kAtlasWidth) {
+                shelfY_ += shelfHeight_;
+                shelfX_ = 0;
+                shelfHeight_ = 0;
+            }
+            while (shelfY_ + h + kPadding > height())
+                if (!Grow()) return std::nullopt;
+            cell.x = shelfX_;
+            cell.y = shelfY_;
+            shelfX_ += w + kPadding;
+            shelfHeight_ = std::max(shelfHeight_, h + kPadding);
+
+            // TTF renders the glyph in a box of the font's height with the baseline at the
+            // ascent and the pen at -min(0, minx); the ink box is cut out of it.
+            TTF_Font* font = FontFor(fontSize);
+            SdlPtr<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}));
+            if (glyph) {
+                SDL_Rect from{std::max(0, static_cast<int>(m.bearingX)), TTF_FontAscent(font) - static_cast<int>(m.bearingY), w, h};
+                SDL_Rect to{cell.x, cell.y, w, h};
+                SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(glyph.get(), &from, pixels_.get(), &to);
+            }
+            if (dirtyBottom_ <= dirtyTop_) {
+                dirtyTop_ = cell.y;
+                dirtyBottom_ = cell.y + h;
+            } else {
+                dirtyTop_ = std::min(dirtyTop_, cell.y);
+                dirtyBottom_ = std::max(dirtyBottom_, cell.y + h);
+            }
+        }
+        it = cells_.emplace(key, cell).first;
+    }
+    const Cell& c = it->second;
+    if (c.w == 0 || c.h == 0) return UvBox{};
+    float W = static_cast<float>(width()), H = static_cast<float>(height());
+    return UvBox{c.x / W, c.y / H, (c.x + c.w) / W, (c.y + c.h) / H};
+}
+
+bool GlyphAtlas::Grow() {
+    if (height() >= kMaxHeight) return false;
+    SdlPtr<SDL_Surface> bigger = NewAtlasSurface(height() * 2);
+    SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(pixels_.get(), nullptr, bigger.get(), nullptr);
+    pixels_ = std::move(bigger);
+    texture_.reset();
+    return true;
+}
+
+void GlyphAtlas::Clear() {
+    cells_.clear();
+    SDL_FillRect(pixels_.get(), nullptr, 0);
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    uploadAll_ = true;
+}
+
+SDL_Texture* GlyphAtlas::Upload(SDL_Renderer* renderer) {
+    if (!texture_) {
+        texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width(), height()));
+        if (!texture_) throw std::runtime_error(std::string("cannot make the glyph atlas texture: ") + SDL_GetError());
+        SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+        uploadAll_ = true;
+    }
+    if (uploadAll_) {
+        SDL_UpdateTexture(texture_.get(), nullptr, pixels_->pixels, pixels_->pitch);
+    } else if (dirtyBottom_ > dirtyTop_) {
+        SDL_Rect rows{0, dirtyTop_, width(), dirtyBottom_ - dirtyTop_};
+        SDL_UpdateTexture(texture_.get(), &rows, static_cast<const uint8_t*>(pixels_->pixels) + dirtyTop_ * pixels_->pitch,
+                          pixels_->pitch);
+    }
+    uploadAll_ = false;
+    dirtyTop_ = dirtyBottom_ = 0;
+    return texture_.get();
+}
+
+}  // namespace engine::sdl
