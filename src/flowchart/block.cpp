@@ -58,8 +58,8 @@ void Block::ContinueAt(int index) {
         hasNext_ = false;
         int i = nextIndex_;
         if (i < 0 || i >= CommandCount()) {
-            Finish();
-            break;
+            Finish();  // its callback may start this block again: the loop then goes on
+            continue;
         }
         Command* command = CommandAt(i);
         if (!command) {  // destroyed since it was listed

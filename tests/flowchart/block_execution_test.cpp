@@ -184,6 +184,19 @@ TEST_F(BlockExecution, ARunningBlockIsNotStartedAgain) {
     EXPECT_EQ(Journal(), (Strings{"a", "a"}));
 }
 
+TEST_F(BlockExecution, TheFinishCallbackRunsOnceAndMayStartTheBlockAgain) {
+    Flowchart& fc = LoadStory("[]", R"([{"name": "Main", "commands": [{"type": "Record", "label": "a"}]}])");
+    Block& block = *fc.FindBlock("Main");
+    int finished = 0;
+    block.StartExecution([&] {
+        ++finished;
+        block.StartExecution([&] { ++finished; });
+    });
+    EXPECT_EQ(Journal(), (Strings{"a", "a"}));
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(block.IsExecuting());
+}
+
 TEST_F(BlockExecution, ACommandContinuesLaterOnlyInItsOwnExecution) {
     Flowchart& fc = LoadStory("[]", R"([{"name": "Main", "commands": [
         {"type": "Record", "label": "a"}, {"type": "Hold"}, {"type": "Record", "label": "b"}]}])");

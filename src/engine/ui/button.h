@@ -3,6 +3,7 @@
 // normal, highlighted, pressed and disabled states.
 #pragma once
 
+#include "engine/click_source.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/ui/event_handlers.h"
@@ -16,8 +17,10 @@ class Button : public Behaviour,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerEnterHandler,
-               public IPointerExitHandler {
+               public IPointerExitHandler,
+               public IClickSource {
 public:
+    Event<>& ClickEvent() override { return onClick; }
     bool interactable() const { return interactable_; }
     void set_interactable(bool on);
     bool IsInteractable() const;
