@@ -1,0 +1,119 @@
+// Width-or-height matching, camera size, UI scale, safe area and the aspect threshold.
+#include <gtest/gtest.h>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "game/screen/canvas_match.h"
+#include "game/screen/safe_area.h"
+#include "game/screen/screen_manager.h"
+
+using namespace engine;
+
+namespace {
+
+struct ScreenFixture {
+    Engine engine;
+    Camera* camera = nullptr;
+    GameObject* canvas = nullptr;
+
+    ScreenFixture(int w, int h) {
+        engine.screen().width = w;
+        engine.screen().height = h;
+        camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        canvas = GameObject::Create("UICanvas", true);
+        canvas->AddComponent<Canvas>();
+        auto* scaler = canvas->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+    }
+    ScreenMgr* AddManager() { return canvas->AddComponent<ScreenMgr>(); }
+};
+
+TEST(ScreenMgr, ChoosesWidthOrHeightByAspect) {
+    struct Row {
+        int w, h;
+        float match, uiScale, cameraSize;
+    } rows[] = {
+        {1080, 2340, 0, 1.0f, 2340.0f / 1080.0f * 1080.0f / 200.0f},  // tall phone: width, about 11.7
+        {1536, 2048, 1, 0.9375f, 9.6f},                              // tablet: height
+        {1080, 1920, 1, 1.0f, 9.6f},                                 // exactly the reference: height
+    };
+    for (auto& row : rows) {
+        ScreenFixture f(row.w, row.h);
+        ScreenMgr* mgr = f.AddManager();
+        EXPECT_EQ(ScreenMgr::Instance(), mgr);
+        EXPECT_FLOAT_EQ(mgr->GetMatchWidthOrHeight(), row.match) << row.w << "x" << row.h;
+        EXPECT_NEAR(mgr->UIScale(), row.uiScale, 1e-5) << row.w << "x" << row.h;
+        EXPECT_NEAR(f.camera->orthographicSize, row.cameraSize, 1e-3) << row.w << "x" << row.h;
+    }
+    EXPECT_NEAR(2340.0f / 1080.0f * 1080.0f / 200.0f, 11.7f, 1e-3);
+}
+
+TEST(ScreenMgr, RecordsTheCanvasWidthAtTheEndOfTheFirstFrame) {
+    ScreenFixture f(1080, 2340);
+    ScreenMgr* mgr = f.AddManager();
+    EXPECT_EQ(mgr->CanvasWidth, 0);
+    f.engine.Tick(1 / 60.f);
+    EXPECT_NEAR(mgr->CanvasWidth, 1080, 0.5) << "matched by width, the canvas is the reference width";
+}
+
+TEST(ZLLayoutSafeArea, CoversTheSafeArea) {
+    struct Row {
+        Rect safe;
+        Vector2 offsetMin, offsetMax;
+    } rows[] = {
+        {{0, 0, 540, 960}, {0, 0}, {0, 0}},      // the whole screen: no offsets
+        {{0, 0, 540, 880}, {0, 0}, {0, -80}},     // an 80-pixel notch at the top: 160 canvas units
+    };
+    for (auto& row : rows) {
+        // 540 x 960 against the 1080 x 1920 reference: matched by height, 2 canvas units a pixel.
+        ScreenFixture f(540, 960);
+        f.engine.screen().safeArea = row.safe;
+        f.engine.screen().safeAreaSet = true;
+        f.AddManager();
+        ASSERT_NEAR(ScreenMgr::Instance()->UIScale(), 2.0f, 1e-6);
+        f.engine.Tick(1 / 60.f);
+        GameObject* area = GameObject::Create("SafeArea", f.canvas->transform(), true);
+        RectTransform* rect = area->rectTransform();
+        rect->set_anchorMin({0, 0});
+        rect->set_anchorMax({1, 1});
+        rect->set_sizeDelta({0, 0});
+        area->AddComponent<ZLLayoutSafeArea>();
+        EXPECT_EQ(rect->offsetMin(), row.offsetMin * 2);
+        EXPECT_EQ(rect->offsetMax(), row.offsetMax * 2);
+        // The top edge sits exactly at the safe area's top.
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[1].y, row.safe.y + row.safe.height, 1e-3);
+    }
+}
+
+TEST(CanvasScalerAdapte, MatchesWidthOnScreensTallerThanTheThreshold) {
+    struct Row {
+        int w, h;
+        float match;
+    } rows[] = {{1080, 1920, 0}, {1440, 2560, 0}, {1200, 1920, 1}};
+    for (auto& row : rows) {
+        ScreenFixture f(row.w, row.h);
+        f.canvas->AddComponent<CanvasScalerAdapte>();
+        EXPECT_FLOAT_EQ(f.canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight, row.match) << row.w << "x" << row.h;
+    }
+}
+
+TEST(SetLocalUiCanvasMatch, CopiesTheMainChoiceAndDrawsThroughTheMainCamera) {
+    ScreenFixture f(1080, 2340);
+    f.AddManager();
+    GameObject* local = GameObject::Create("LevelCanvas", true);
+    auto* canvas = local->AddComponent<Canvas>();
+    auto* scaler = local->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
+    local->AddComponent<SetLocalUiCanvasMatch>();
+    EXPECT_EQ(canvas->renderMode, RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera.Get(), f.camera);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
+}
+
+}  // namespace
