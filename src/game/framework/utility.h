@@ -11,7 +11,10 @@
 #include "engine/math.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
+class Texture;
+class Transform;
 }
 
 namespace Zell {
@@ -68,6 +71,34 @@ struct ZLUtility {
     static bool isFileExists(const std::string& path);
     // No containment test of two layout rectangles is defined: always false.
     static bool Contains(const engine::RectTransform& rectA, const engine::RectTransform& rectB);
+
+    // Scene, input and system (main thread; defined in utility_scene.cpp).
+    // The system language is Chinese or Simplified Chinese (Traditional Chinese is not).
+    static bool IsChinese();
+    // Orders drawables by sorting layer, then sorting order, then world z: -1, 0 or 1. Anything
+    // with sortingLayerID, sortingOrder and a transform() serves.
+    template <class D>
+    static int RenederSorting(const D& a, const D& b) {
+        auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+        if (a.sortingLayerID != b.sortingLayerID) return cmp(a.sortingLayerID, b.sortingLayerID);
+        if (a.sortingOrder != b.sortingOrder) return cmp(a.sortingOrder, b.sortingOrder);
+        return cmp(a.transform()->position().z, b.transform()->position().z);
+    }
+    // The first root object of the running scene with this name, in root order; null if none.
+    static engine::GameObject* GetTopObject(const std::string& name);
+    // The first touch's finger id when at least one touch exists and it has just begun; else -1.
+    static int InputDown();
+    // Whether the pointer (-1: the mouse; else a finger id) is over a UI graphic.
+    static bool IsPointerOverUI(int fingerId);
+    // The internet is reachable through a local network (Wi-Fi or cable).
+    static bool IsWifi();
+    // Writes the texture's picture as a JPEG of quality 100, creating or truncating the file;
+    // false (with an error logged) when it cannot.
+    static bool SaveJPG(const std::string& path, const engine::Texture& texture);
+    // Destroys every child's object, from the last child to the first.
+    static void DestroyChildren(engine::Transform& tf);
+    // Local position zero, no rotation, scale one.
+    static void ResetLocalTransform(engine::Transform& t);
 
 private:
     // An index drawn uniformly from 0 to count − 1.

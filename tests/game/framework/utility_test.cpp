@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,6 +173,114 @@ TEST(ZLUtilityFiles, IsFileExists) {
     EXPECT_FALSE(ZLUtility::isFileExists((dir / "absent.txt").string()));
     EXPECT_FALSE(ZLUtility::isFileExists(dir.string()));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+// ---- the functions that reach the scene, input and the system ----
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+
+namespace {
+
+TEST(ZLUtilityScene, TopObjectsInputAndLanguage) {
+    engine::Engine e;
+    engine::GameObject* first = engine::GameObject::Create("Door");
+    engine::GameObject::Create("Door");
+    engine::GameObject::Create("Child", first->transform());
+    EXPECT_EQ(Zell::ZLUtility::GetTopObject("Door"), first);
+    EXPECT_EQ(Zell::ZLUtility::GetTopObject("Child"), nullptr) << "roots only";
+
+    EXPECT_EQ(Zell::ZLUtility::InputDown(), -1);
+    e.QueueInput({engine::InputEvent::Type::TouchDown, {10, 10}, 0, 7});
+    e.Tick(1 / 60.f);
+    EXPECT_EQ(Zell::ZLUtility::InputDown(), 7);
+    e.Tick(1 / 60.f);
+    EXPECT_EQ(Zell::ZLUtility::InputDown(), -1) << "only the frame the touch began";
+
+    struct Row {
+        engine::SystemLanguage lang;
+        bool chinese;
+    } rows[] = {{engine::SystemLanguage::Chinese, true},
+                {engine::SystemLanguage::ChineseSimplified, true},
+                {engine::SystemLanguage::ChineseTraditional, false},
+                {engine::SystemLanguage::English, false}};
+    for (auto& r : rows) {
+        e.application().systemLanguage = r.lang;
+        EXPECT_EQ(Zell::ZLUtility::IsChinese(), r.chinese) << engine::SystemLanguageName(r.lang);
+    }
+}
+
+TEST(ZLUtilityScene, DestroyChildrenAndResetLocalTransform) {
+    engine::Engine e;
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    for (int i = 0; i < 3; ++i) engine::GameObject::Create("C", parent->transform());
+    Zell::ZLUtility::DestroyChildren(*parent->transform());
+    e.Tick(1 / 60.f);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+
+    parent->transform()->set_localPosition({1, 2, 3});
+    parent->transform()->SetLocalRotationZ(45);
+    parent->transform()->set_localScale({2, 2, 2});
+    Zell::ZLUtility::ResetLocalTransform(*parent->transform());
+    EXPECT_EQ(parent->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(parent->transform()->localEulerZ(), 0);
+    EXPECT_EQ(parent->transform()->localScale(), engine::Vector3(1, 1, 1));
+}
+
+TEST(ZLUtilityScene, SaveJPGWritesAJpegAndReportsAMissingPicture) {
+    auto dir = std::filesystem::temp_directory_path() / ("lr-jpg-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // A 4 x 4 PNG made with the same library.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
+    std::string png = (dir / "pic.png").string();
+    ASSERT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    engine::Engine e;
+    engine::Texture texture;
+    texture.path = png;
+    std::string jpg = (dir / "pic.jpg").string();
+    ASSERT_TRUE(Zell::ZLUtility::SaveJPG(jpg, texture));
+    auto bytes = std::filesystem::file_size(jpg);
+    ASSERT_GT(bytes, 3u);
+    std::FILE* f = std::fopen(jpg.c_str(), "rb");
+    unsigned char magic[3] = {};
+    ASSERT_EQ(std::fread(magic, 1, 3, f), 3u);
+    std::fclose(f);
+    EXPECT_EQ(magic[0], 0xFF);
+    EXPECT_EQ(magic[1], 0xD8) << "a JPEG starts with the SOI marker";
+
+    texture.path = (dir / "missing.png").string();
+    EXPECT_FALSE(Zell::ZLUtility::SaveJPG(jpg, texture));
+    std::filesystem::remove_all(dir);
+}
+
+struct Drawable {
+    int sortingLayerID, sortingOrder;
+    engine::Transform* t;
+    engine::Transform* transform() const { return t; }
+};
+
+TEST(ZLUtilityScene, RenederSortingByLayerThenOrderThenDepth) {
+    engine::Engine e;
+    auto at = [](float z) {
+        auto* go = engine::GameObject::Create("D");
+        go->transform()->set_localPosition({0, 0, z});
+        return go->transform();
+    };
+    Drawable a{0, 5, at(3)}, b{1, 0, at(0)}, c{0, 5, at(1)}, d{0, 2, at(9)};
+    EXPECT_EQ(Zell::ZLUtility::RenederSorting(a, b), -1) << "layer first";
+    EXPECT_EQ(Zell::ZLUtility::RenederSorting(a, d), 1) << "then order";
+    EXPECT_EQ(Zell::ZLUtility::RenederSorting(a, c), 1) << "then z";
+    EXPECT_EQ(Zell::ZLUtility::RenederSorting(a, a), 0);
 }
 
 }  // namespace
