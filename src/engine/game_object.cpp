@@ -166,6 +166,20 @@ void GameObject::RefreshActivity() {
     if (activeInHierarchy_ && Engine::HasCurrent() && !Engine::Current().LifecycleSuspended()) ActivateTree();
 }
 
+// The last of a component: OnDestroy (for behaviours that woke), its routines stopped, every
+// Ref to it cleared.
+void GameObject::EndComponent(Component* c) {
+    Engine& engine = Engine::Current();
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+        mb->destroyed_ = true;
+        if (mb->awoken_) Guarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
+        engine.StopCoroutines(mb);
+        engine.UnregisterBehaviour(mb);
+    }
+    engine.NotifyDestroyed(c);
+    c->Invalidate();
+}
+
 void GameObject::DestroyTree() {
     if (destroying_) return;
     destroying_ = true;
@@ -180,18 +194,8 @@ void GameObject::DestroyTree() {
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyTree();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c->IsAlive()) continue;
-        if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
-            mb->destroyed_ = true;
-            if (mb->awoken_) Guarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
-            engine.StopCoroutines(mb);
-            engine.UnregisterBehaviour(mb);
-        }
-        engine.NotifyDestroyed(c);
-        c->Invalidate();
-    }
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i]->IsAlive()) EndComponent(components_[i].get());
     engine.NotifyDestroyed(this);
     activeInHierarchy_ = false;
     Invalidate();
@@ -258,14 +262,7 @@ void GameObject::DestroyComponentNow(Component* c) {
         b->activeState_ = false;
         b->OnBecameInactive();
     }
-    if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
-        mb->destroyed_ = true;
-        if (mb->awoken_) Guarded(mb, "OnDestroy", [&] { mb->OnDestroy(); });
-        engine.StopCoroutines(mb);
-        engine.UnregisterBehaviour(mb);
-    }
-    engine.NotifyDestroyed(c);
-    c->Invalidate();
+    EndComponent(c);
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it)
         if (it->get() == c) {

@@ -94,6 +94,7 @@ private:
     void ActivateTree();
     static void AwakeAndEnable(Component* c);
     static void DestroyComponentNow(Component* c);
+    static void EndComponent(Component* c);
     void DestroyTree();
 
     std::string name_;

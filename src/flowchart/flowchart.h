@@ -60,6 +60,8 @@ public:
     Block& AddBlock(const std::string& name);
     // Starts the named block; false (with a warning) when there is none or it is already running.
     bool ExecuteBlock(std::string_view name);
+    // The same, for buttons and other bindings by name.
+    void StartBlock(const std::string& name) { ExecuteBlock(name); }
     bool HasExecutingBlocks() const;
     void StopAllBlocks();
     // Starts every block whose trigger is this message.

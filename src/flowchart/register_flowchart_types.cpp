@@ -23,6 +23,7 @@ void RegisterFlowchartTypes(engine::TypeRegistry& r) {
     r.Register<Flowchart, engine::MonoBehaviour>("Flowchart")
         .Field("variables", &Flowchart::variables_, "The story's variables, set and read by name")
         .Field("blocks", &Flowchart::blocks_, "Named lists of commands, each with an optional trigger")
+        .Method("ExecuteBlock", &Flowchart::StartBlock)
         .Validate(ValidateFlowchart)
         .Describe(DescribeFlowchart);
     r.Register<Command, engine::MonoBehaviour>("Command");

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// The numbers are those scene files from the original editor use.
+// The numbers are the customary event ids, so scene files may give an event by number.
 enum class EventTriggerType {
     PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
     BeginDrag = 13, EndDrag = 14
