@@ -33,7 +33,7 @@ TEST_F(Walkthrough, EveryStepKindPasses) {
 expect scene ButtonFixture
 expect variable Story Opened false
 expect hidden Canvas/Cover
-expect inactive Canvas/Cover/Nothing
+expect inactive Canvas/Cover/Hint
 click Canvas/OpenButton
 expect variable Story Opened true
 expect variable Story Clicks 1
@@ -73,7 +73,7 @@ TEST_F(Walkthrough, AFailingExpectationNamesTheLineAndWhatWasFound) {
     for (auto& row : rows) {
         auto [code, err] = Play(row.script);
         EXPECT_EQ(code, 1) << row.script;
-        EXPECT_NE(err.find(row.message), std::string::npos) << err;
+        EXPECT_NE(err.find(row.message), std::string::npos) << row.script << err;
     }
 }
 

@@ -208,6 +208,8 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
 }
 
 WalkthroughResult WalkthroughRunner::Run(const std::vector<WalkthroughStep>& steps) {
+    // The first frame is on screen before a player can act: layouts are placed, Start has run.
+    Frame();
     for (const auto& step : steps) {
         std::string failure = Perform(step);
         if (!failure.empty())
