@@ -1,5 +1,7 @@
 // lockedrooms-inspect SCENE: prints a scene's object tree with each component's fields, and
 // whatever a component adds about itself (a flowchart's blocks with each command's summary).
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -14,6 +16,17 @@
 
 namespace {
 
+// Floats as a person writes them (9.6, not 9.600000381469727).
+void Tidy(nlohmann::json& j) {
+    if (j.is_number_float()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", j.get<double>());
+        j = std::strtod(buf, nullptr);
+    } else if (j.is_structured()) {
+        for (auto& item : j) Tidy(item);
+    }
+}
+
 void PrintObject(const engine::GameObject& go, const std::string& indent) {
     std::cout << indent << go.name() << (go.activeSelf() ? "" : " (inactive)") << "\n";
     for (auto& c : go.Components()) {
@@ -22,6 +35,7 @@ void PrintObject(const engine::GameObject& go, const std::string& indent) {
         if (!type) continue;
         for (const engine::FieldInfo* f : type->AllFields()) {
             nlohmann::json value = f->write(*c);
+            Tidy(value);
             std::cout << indent << "    " << f->name << " = " << value.dump() << "\n";
         }
         if (type->describe)
