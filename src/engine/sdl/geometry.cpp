@@ -75,4 +75,61 @@ void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& 
     out.insert(out.end(), indices.begin() + static_cast<long>(t), indices.end());
 }
 
+namespace {
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+float BoxArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    float w = std::fmax(a.position.x, std::fmax(b.position.x, c.position.x)) -
+              std::fmin(a.position.x, std::fmin(b.position.x, c.position.x));
+    float h = std::fmax(a.position.y, std::fmax(b.position.y, c.position.y)) -
+              std::fmin(a.position.y, std::fmin(b.position.y, c.position.y));
+    return w * h;
+}
+
+void Split(std::vector<SDL_Vertex>& vertices, int a, int b, int c, float maxArea, std::vector<int>& out) {
+    if (BoxArea(vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)], vertices[static_cast<size_t>(c)]) <=
+        maxArea) {
+        out.insert(out.end(), {a, b, c, a, a, a});
+        return;
+    }
+    auto add = [&](int i, int j) {
+        SDL_Vertex m = Midpoint(vertices[static_cast<size_t>(i)], vertices[static_cast<size_t>(j)]);
+        vertices.push_back(m);
+        return static_cast<int>(vertices.size()) - 1;
+    };
+    int ab = add(a, b), bc = add(b, c), ca = add(c, a);
+    Split(vertices, a, ab, ca, maxArea, out);
+    Split(vertices, ab, b, bc, maxArea, out);
+    Split(vertices, ca, bc, c, maxArea, out);
+    Split(vertices, ab, bc, ca, maxArea, out);
+}
+
+}  // namespace
+
+void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float maxArea) {
+    const auto count = static_cast<int>(vertices.size());
+    bool any = false;
+    for (size_t t = 0; t + 3 <= indices.size() && !any; t += 3) {
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        any = BoxArea(vertices[static_cast<size_t>(a)], vertices[static_cast<size_t>(b)], vertices[static_cast<size_t>(c)]) >
+              maxArea;
+    }
+    if (!any) return;  // the usual case: nothing to do, nothing copied
+    std::vector<int> out;
+    out.reserve(indices.size() * 2);
+    for (size_t t = 0; t + 3 <= indices.size(); t += 3) {
+        int a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        Split(vertices, a, b, c, maxArea, out);
+    }
+    indices.swap(out);
+}
+
 }  // namespace engine::sdl

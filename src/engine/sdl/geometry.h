@@ -22,4 +22,12 @@ void ToSdlVertices(const RenderBatch& batch, float screenHeight, const std::vect
 // triangle between them, which keeps them on the triangle path; every other pair is unchanged.
 void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& vertices, std::vector<int>& out);
 
+// SDL 2.26's software renderer crashes on textured triangles of about a million pixels and more
+// (a picture stretched over a tall screen). Triangles whose bounding box exceeds `maxArea` pixels
+// are split at their edge midpoints until they fit; positions, colours and texture coordinates
+// are interpolated linearly, which is exact for the affine quads the UI draws. The new vertices
+// are appended to `vertices`; each piece is followed by a zero-area triangle so that no two
+// pieces are mistaken for a rectangle.
+void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float maxArea);
+
 }  // namespace engine::sdl

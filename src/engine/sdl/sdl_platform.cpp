@@ -13,6 +13,9 @@
 namespace engine::sdl {
 namespace {
 
+// Textured triangles larger than this (in pixels of their bounding box) are drawn in pieces.
+constexpr float kMaxTexturedTriangleArea = 256.0f * 256.0f;
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 // Whether the OpenGL renderer runs on a CPU rasteriser (Mesa's llvmpipe and kin): then SDL's own
@@ -224,6 +227,7 @@ void SdlPlatform::Draw(const RenderList& list) {
         const std::vector<int>* indices = &batch.indices;
         if (texture) {
             SdlIndices(batch.indices, vertices_, indices_);
+            SplitLargeTriangles(vertices_, indices_, kMaxTexturedTriangleArea);
             indices = &indices_;
         }
         if (SDL_RenderGeometry(r, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices->data(),
