@@ -1,0 +1,183 @@
+#include "game/core/level_system.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/io_utility.h"
+#include "game/core/json_text.h"
+#include "game/core/level_event.h"
+#include "game/core/level_list_file.h"
+#include "game/ui/game_tool.h"
+#include "game/ui/texture_cache.h"
+
+namespace {
+
+constexpr const char* kAssetPath = "Jsons/Level";
+constexpr const char* kCellPrefab = "Prefabs/Level";
+constexpr const char* kGridName = "ChangLevel_Grid";
+
+// The cell's children, by index.
+constexpr int kPicture = 0;
+constexpr int kLock = 1;
+constexpr int kNumber = 2;
+constexpr int kContinueMark = 3;
+
+engine::GameObject* CellChild(engine::GameObject* cell, int index) {
+    engine::Transform* t = cell->transform();
+    if (index >= t->childCount()) {
+        engine::Debug::LogError("level cell \"" + cell->name() + "\" has no child " + std::to_string(index));
+        return nullptr;
+    }
+    return t->GetChild(index)->gameObject();
+}
+
+void SetChildActive(engine::GameObject* cell, int index, bool active) {
+    if (engine::GameObject* child = CellChild(cell, index)) child->SetActive(active);
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+void LevelSystem::Init() {
+    IGameSystem::Init();
+    levels_.clear();
+    levelGOList_.clear();
+    LoadLevels();
+
+    engine::Transform* grid = ChangLevel_Grid();
+    if (!grid) {
+        engine::Debug::LogError(std::string("no scene object \"") + kGridName + "\": the level grid is not built");
+        return;
+    }
+    for (Level& level : levels_) {
+        engine::GameObject* cell = GameTool::InstantiateGO(kCellPrefab);
+        if (!cell) return;
+        DataBind(cell, level);
+        cell->transform()->SetParent(grid, false);
+        cell->transform()->set_localPosition({0, 0, 0});
+        cell->transform()->set_localScale({1, 1, 1});
+        auto* event = cell->GetComponent<LevelEvent>();
+        if (!event) {
+            engine::Debug::LogError(std::string("the level cell \"") + kCellPrefab + "\" has no LevelEvent");
+            continue;
+        }
+        event->level = &level;
+        levelGOList_.emplace_back(event);
+    }
+}
+
+void LevelSystem::LoadLevels() {
+    filePath = engine::Application::persistentDataPath() + "/Level.json";
+    auto asset = engine::Resources::Load(kAssetPath);
+    if (!asset) throw LevelListError(std::string("the built-in level list \"") + kAssetPath + "\" is missing");
+    std::string assetText(game::StripBom(asset->text()));
+
+    if (IOUtility::isFileExists(filePath)) {
+        std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
+        if (saved) {
+            try {
+                levels_ = ReadLevelList(*saved, filePath);
+                return;
+            } catch (const LevelListError& e) {
+                MoveBrokenFileAside(e.what());
+            }
+        } else {
+            MoveBrokenFileAside("the file cannot be read");
+        }
+    }
+    // First run (or a save moved aside): the built-in list, copied to the persistent folder. A
+    // save that could not be moved aside is left alone.
+    if (!IOUtility::isFileExists(filePath))
+        IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
+    levels_ = ReadLevelList(assetText, asset->path);
+}
+
+void LevelSystem::MoveBrokenFileAside(const std::string& why) {
+    std::string aside = filePath + ".broken-" + TimeStamp();
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = filePath + ".broken-" + TimeStamp() + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(filePath, aside, ec);
+    if (ec) {
+        engine::Debug::LogError("the level progress " + filePath + " cannot be read (" + why +
+                                ") nor moved aside (" + ec.message() + "); starting from the built-in list");
+        return;
+    }
+    engine::Debug::LogError("the level progress " + filePath + " cannot be read (" + why + "); kept as " + aside +
+                            ", starting from the built-in list");
+}
+
+// The flags are not looked at: every caller passes false, and the result is the same for any.
+void LevelSystem::UpdateLevelInfo(int id, bool, bool) {
+    for (Level& level : levels_) {
+        if (level.Id != id) {
+            level.Continue = false;
+            continue;
+        }
+        level.UnLock = true;
+        level.Continue = true;
+        for (auto& cellRef : levelGOList_) {
+            LevelEvent* cell = cellRef.Get();
+            if (!cell) continue;
+            if (cell->level && cell->level->Id == id) {
+                cell->level = &level;
+                SetChildActive(cell->gameObject(), kLock, false);
+                SetChildActive(cell->gameObject(), kContinueMark, true);
+            } else {
+                SetChildActive(cell->gameObject(), kContinueMark, false);
+            }
+        }
+    }
+    IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_));
+}
+
+Level* LevelSystem::FindLevelById(int Id) {
+    if (Id < 0 || Id >= static_cast<int>(levels_.size())) return nullptr;
+    return &levels_[static_cast<size_t>(Id)];
+}
+
+Level* LevelSystem::FindCurrLevelInfo() {
+    for (Level& level : levels_)
+        if (level.Continue) return &level;
+    return nullptr;
+}
+
+Level* LevelSystem::FindLevelbyName(const std::string& levelName) {
+    for (Level& level : levels_)
+        if (level.Name == levelName) return &level;
+    return nullptr;
+}
+
+engine::Transform* LevelSystem::ChangLevel_Grid() {
+    if (!changLevel_Grid)
+        if (engine::GameObject* go = engine::GameObject::Find(kGridName)) changLevel_Grid = go->transform();
+    return changLevel_Grid.Get();
+}
+
+void LevelSystem::DataBind(engine::GameObject* go, const Level& level) {
+    std::string id = std::to_string(level.Id);
+    if (engine::GameObject* picture = CellChild(go, kPicture)) {
+        auto* image = picture->GetComponent<engine::Image>();
+        PTextureMgr* sprites = PTextureMgr::Instance();
+        if (image && sprites) image->set_sprite(sprites->LoadAtlasSprite(level.SpritePath, id));
+    }
+    SetChildActive(go, kLock, !level.UnLock);
+    if (engine::GameObject* number = CellChild(go, kNumber))
+        if (auto* text = number->GetComponent<engine::Text>()) text->set_text(id);
+    SetChildActive(go, kContinueMark, level.Continue);
+}

@@ -1,0 +1,40 @@
+// A draggable element of a level: it follows the pointer's movement while dragged, and releasing
+// it over its drop target sets the story's boolean "IsCanTri". The five operations are bound to
+// pointer events in the scene (an EventTrigger on the element and one on its drop target).
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+class RectTransform;
+}
+namespace flowchart {
+class Flowchart;
+}
+
+class ItemFollowMouse : public engine::MonoBehaviour {
+public:
+    // The pointer's screen position at the previous step of the drag.
+    engine::Vector3 Mousevec3;
+    // The element's world position during the drag.
+    engine::Vector3 pos;
+    engine::Ref<engine::RectTransform> rectTransform;
+    // The flowchart that learns "IsCanTri" (editor field).
+    engine::Ref<flowchart::Flowchart> Flowchart;
+
+    void PointerDown();
+    void MoveItem();
+    void PointerUp();
+    void TriPointerEnter();
+    void TriPointerExit();
+
+    bool IsOverTarget() const { return _isCanTri; }
+
+protected:
+    void Start() override;
+
+private:
+    bool _isCanTri = false;
+};

@@ -1,0 +1,65 @@
+#include "game/inventory/register_inventory_types.h"
+
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "engine/type_registry.h"
+#include "engine/ui/image.h"
+#include "flowchart/flowchart.h"
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item_base.h"
+#include "game/inventory/item_follow_mouse.h"
+#include "game/inventory/set_item.h"
+#include "game/inventory/slot.h"
+#include "game/inventory/ui_item.h"
+
+void RegisterInventoryTypes(engine::TypeRegistry& registry) {
+    using engine::MonoBehaviour;
+    RegisterItemTypeEnum(registry);
+
+    registry.Register<InventoryManager, MonoBehaviour>("InventoryManager")
+        .Method("PickItemFollowMouse", &InventoryManager::PickItemFollowMouse);
+
+    registry.Register<Inventory, MonoBehaviour>("Inventory")
+        .Method("SHowAllSlot", &Inventory::SHowAllSlot)
+        .Method("RemoveAllItem", &Inventory::RemoveAllItem);
+    registry.Register<ItemInventoryTab, Inventory>("ItemInventoryTab");
+
+    registry.Register<Slot, MonoBehaviour>("Slot")
+        .Field("HightLightImg", &Slot::HightLightImg, "The slot's picture while its item is picked")
+        .Field("PreItem", &Slot::PreItem, "Resource path of the item view template")
+        .Method("OnClickDown", &Slot::OnClickDown)
+        .Validate([](const Slot& s, engine::LoadContext& ctx) {
+            if (!s.gameObject()->GetComponent<engine::Image>()) ctx.Error("a Slot needs an Image on its object");
+            if (s.PreItem.empty()) {
+                ctx.Error("PreItem: no item view template");
+                return;
+            }
+            if (engine::Engine::HasCurrent() &&
+                !engine::Engine::Current().resources().FindFile(s.PreItem, {".prefab.json"}))
+                ctx.Error("PreItem: no object template \"" + s.PreItem + "\"");
+        });
+
+    registry.Register<UIItem, MonoBehaviour>("UIItem")
+        .Method("ShowItem", &UIItem::ShowItem)
+        .Method("HideItem", &UIItem::HideItem);
+
+    registry.Register<SetItem, MonoBehaviour>("SetItem").Field("ID", &SetItem::ID, "An item id");
+
+    registry.Register<ItemFollowMouse, MonoBehaviour>("ItemFollowMouse")
+        .Field("Flowchart", &ItemFollowMouse::Flowchart, "The flowchart that learns \"IsCanTri\"")
+        .Method("PointerDown", &ItemFollowMouse::PointerDown)
+        .Method("MoveItem", &ItemFollowMouse::MoveItem)
+        .Method("PointerUp", &ItemFollowMouse::PointerUp)
+        .Method("TriPointerEnter", &ItemFollowMouse::TriPointerEnter)
+        .Method("TriPointerExit", &ItemFollowMouse::TriPointerExit)
+        .Validate([](const ItemFollowMouse& f, engine::LoadContext& ctx) {
+            if (!f.Flowchart) {
+                ctx.Error("Flowchart: no flowchart to tell \"IsCanTri\"");
+                return;
+            }
+            const flowchart::Variable* v = f.Flowchart->FindVariable("IsCanTri");
+            if (!v || v->type() != flowchart::VariableType::Boolean)
+                ctx.Error("Flowchart: flowchart \"" + f.Flowchart->name() + "\" declares no bool \"IsCanTri\"");
+        });
+}

@@ -1,0 +1,144 @@
+// The game root: start-up, level loading with its adverts, and passing the door.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "flowchart/flowchart.h"
+#include "game/core/level_event.h"
+#include "game/core/level_list_file.h"
+#include "game/ui/game_panels.h"
+#include "game_fixture.h"
+
+namespace coretest {
+namespace {
+
+std::vector<std::string> StackNames() {
+    std::vector<std::string> names;
+    for (BasePanel* p : UIManager::Instance()->StackedPanels()) names.push_back(p ? p->name() : "(gone)");
+    return names;
+}
+
+engine::CanvasGroup* Fader(const std::string& panel) {
+    return engine::GameObject::Find(panel)->GetComponent<engine::CanvasGroup>();
+}
+
+const std::vector<std::string> kAllPanels = {"Level_Panel", "ItemInventoryTab_Panel", "CaiDan_Panel", "TiShi_Panel",
+                                             "AD_Panel",    "Top_Panel",              "Home_Panel"};
+
+// Starts the scene and checks that exactly `stack` is up: the push-pop pass left nothing behind,
+// and every other panel is hidden and lets clicks through.
+void CheckStartUp(const std::vector<std::string>& stack) {
+    EXPECT_EQ(StackNames(), stack);
+    for (const std::string& name : kAllPanels) {
+        bool shown = std::find(stack.begin(), stack.end(), name) != stack.end();
+        EXPECT_EQ(Fader(name)->alpha(), shown ? 1.0f : 0.0f) << name;
+        EXPECT_EQ(Fader(name)->blocksRaycasts(), shown) << name;
+        EXPECT_TRUE(engine::GameObject::Find(name)->activeSelf()) << name;
+        EXPECT_NE(UIManager::Instance()->FindPanel(*ParseUIPanelType(name)), nullptr) << name << " was fetched";
+    }
+    EXPECT_EQ(GameFacade::Instance()->AdPanel(), UIManager::Instance()->FindPanel(UIPanelType::AD_Panel));
+    EXPECT_EQ(engine::GameObject::Find("Number")->GetComponent<engine::Text>()->text(), "1");
+}
+
+TEST_F(GameFixture, StartUpShowsOnlyTheHomeScreen) {
+    Start("Root");
+    CheckStartUp({"Home_Panel"});
+    EXPECT_EQ(engine::GameObject::Find("UICanvas")->scene(), engine.persistentScene()) << "kept across loads";
+}
+
+TEST_F(GameFixture, StartUpInTestModeShowsTheLevelBars) {
+    Start("RootTest");
+    CheckStartUp({"AD_Panel", "Top_Panel", "ItemInventoryTab_Panel"});
+}
+
+TEST_F(GameFixture, LoadingALevelShowsTheLevelBarsAndAnInterstitialFromTheSecondLoadOn) {
+    Start();
+    engine::Debug::EnableChannel("ads");
+    engine::LogCapture log;
+    auto adCalls = [&] {
+        std::vector<std::string> calls;
+        for (auto& e : log.Entries())
+            if (e.channel == "ads") calls.push_back(e.message.substr(0, e.message.find(' ')));
+        log.Clear();
+        return calls;
+    };
+    Level* first = levels()->FindLevelbyName("Room1");
+    game()->LoadLevelScene(first, false);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"ItemInventoryTab_Panel", "AD_Panel", "Top_Panel"}));
+    EXPECT_EQ(adCalls(), (std::vector<std::string>{"ZlSdk.ShowBannerAd"}));
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Room1");
+
+    game()->LoadLevelScene(first, false);
+    EXPECT_EQ(adCalls(), (std::vector<std::string>{"ZlSdk.ShowIntertertalAd", "ZlSdk.ShowBannerAd"}));
+
+    Level* locked = levels()->FindLevelById(2);
+    game()->LoadLevelScene(locked, true);  // by key, still locked: nothing at all
+    EXPECT_TRUE(adCalls().empty());
+    EXPECT_FALSE(locked->Continue);
+}
+
+TEST_F(GameFixture, TestModeShowsNoAdverts) {
+    Start("RootTest");
+    engine::Debug::EnableChannel("ads");
+    engine::LogCapture log;
+    Level* first = levels()->FindLevelbyName("Room1");
+    game()->LoadLevelScene(first, false);
+    game()->LoadLevelScene(first, false);
+    for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
+}
+
+TEST_F(GameFixture, OneOpenDoorPassesOneLevel) {
+    Start();
+    game()->LoadLevelScene(levels()->FindLevelbyName("Room1"), false);
+    Tick();
+    game()->SetDoorOpen();
+    game()->PassLevelByDoorOpen();
+    game()->PassLevelByDoorOpen();
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Room2");
+    EXPECT_EQ(game()->GetCurrLevel()->Id, 2);
+    EXPECT_FALSE(levels()->FindLevelById(2)->UnLock) << "level 3 is still locked";
+    EXPECT_EQ(ReadLevelList(SavedFile(), "save")[1].Continue, true);
+}
+
+TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
+    Start();
+    Level* last = levels()->FindLevelbyName("Room5");
+    levels()->UpdateLevelInfo(5, false, false);
+    game()->LoadLevelScene(last, true);
+    Tick();
+    game()->SetDoorOpen();
+    game()->PassLevelByDoorOpen();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(levels()->FindCurrLevelInfo(), nullptr) << "no level keeps the continue mark";
+    EXPECT_EQ(ReadLevelList(SavedFile(), "save"), levels()->Levels());
+}
+
+TEST_F(GameFixture, ClickingALockedCellDoesNothingAndAnUnlockedOneLoadsItsLevel) {
+    Start();
+    levels()->LevelGOList()[2]->OnClickLevelBt();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_FALSE(levels()->Levels()[2].Continue);
+    levels()->LevelGOList()[0]->OnClickLevelBt();
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Room1");
+    EXPECT_TRUE(levels()->Levels()[0].Continue);
+}
+
+TEST_F(GameFixture, StoreItemStartsTheSoundBlockEvenForABadId) {
+    Start();
+    engine::LogCapture log;
+    game()->StoreItem("x");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"x\" is not a decimal item id"));
+    EXPECT_TRUE(game()->DataFlowchart->FindBlock("GetClip") != nullptr);
+    game()->BlockStartExecution("NoSuchBlock");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace coretest
