@@ -31,10 +31,10 @@ void LoadContext::ErrorAt(const std::string& pointer, const std::string& message
     problems_.push_back({file_, pointer, message});
 }
 
-std::shared_ptr<Sprite> LoadContext::LoadSprite(const std::string& spec) {
-    auto colon = spec.rfind(':');
-    if (colon == std::string::npos) throw FieldError("a sprite is written \"Sheet/Path:spriteName\", not \"" + spec + "\"");
-    std::string sheet = spec.substr(0, colon), name = spec.substr(colon + 1);
+std::shared_ptr<Sprite> LoadContext::LoadSprite(const std::string& written) {
+    auto colon = written.rfind(':');
+    if (colon == std::string::npos) throw FieldError("a sprite is written \"Sheet/Path:spriteName\", not \"" + written + "\"");
+    std::string sheet = written.substr(0, colon), name = written.substr(colon + 1);
     auto sprites = Engine::Current().resources().LoadSheet(sheet);
     if (sprites.empty()) throw FieldError("no sprite sheet \"" + sheet + "\"");
     for (auto& s : sprites)

@@ -59,7 +59,7 @@ public:
     virtual Component* CreateComponent(GameObject& host, const nlohmann::json& j) = 0;
 
     // Looks up a sprite ("Sheet/Path:spriteName") or an audio clip; throws FieldError when absent.
-    std::shared_ptr<Sprite> LoadSprite(const std::string& spec);
+    std::shared_ptr<Sprite> LoadSprite(const std::string& written);
     std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
 
 protected:
