@@ -1,4 +1,5 @@
 #include "game/core/game_facade.h"
+#include "game/core/named_lookup.h"
 
 #include <charconv>
 
@@ -39,12 +40,7 @@ GameFacade::~GameFacade() = default;
 
 AD_Panel* GameFacade::AdPanel() const { return adPanel_.Get(); }
 
-GameFacade* GameFacade::Instance() {
-    if (!_instance)
-        if (engine::GameObject* root = engine::GameObject::Find("UICanvas")) _instance = root->GetComponent<GameFacade>();
-    if (!_instance) engine::Debug::LogError("GameFacade: no scene object \"UICanvas\" with the game root");
-    return _instance.Get();
-}
+GameFacade* GameFacade::Instance() { return game::FindCachedByName(_instance, "UICanvas", "GameFacade"); }
 
 void GameFacade::Start() {
     _instance = this;

@@ -1,4 +1,5 @@
 #include "game/inventory/inventory.h"
+#include "game/core/named_lookup.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -76,13 +77,5 @@ void Inventory::RemoveAllItem() {
 }
 
 ItemInventoryTab* ItemInventoryTab::Instance() {
-    if (ItemInventoryTab* live = _instance.Get()) return live;
-    engine::GameObject* go = engine::GameObject::Find("ItemInventoryTab_Panel");
-    ItemInventoryTab* bar = go ? go->GetComponent<ItemInventoryTab>() : nullptr;
-    if (!bar) {
-        engine::Debug::LogError("inventory", "no ItemInventoryTab on a scene object \"ItemInventoryTab_Panel\"");
-        return nullptr;
-    }
-    _instance = bar;
-    return bar;
+    return game::FindCachedByName(_instance, "ItemInventoryTab_Panel", "ItemInventoryTab");
 }

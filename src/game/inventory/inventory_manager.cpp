@@ -1,4 +1,5 @@
 #include "game/inventory/inventory_manager.h"
+#include "game/core/named_lookup.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -42,15 +43,7 @@ std::optional<ItemType> ReadItemType(const nlohmann::json& j) {
 }  // namespace
 
 InventoryManager* InventoryManager::Instance() {
-    if (InventoryManager* live = _instance.Get()) return live;
-    engine::GameObject* go = engine::GameObject::Find("InventoryManager_Empty");
-    InventoryManager* manager = go ? go->GetComponent<InventoryManager>() : nullptr;
-    if (!manager) {
-        engine::Debug::LogError("inventory", "no InventoryManager on a scene object \"InventoryManager_Empty\"");
-        return nullptr;
-    }
-    _instance = manager;
-    return manager;
+    return game::FindCachedByName(_instance, "InventoryManager_Empty", "InventoryManager");
 }
 
 void InventoryManager::Start() {
