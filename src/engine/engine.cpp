@@ -39,7 +39,8 @@ struct Engine::PendingLoad {
 Engine::Engine(std::unique_ptr<Platform> platform)
     : platform_(platform ? std::move(platform) : std::make_unique<Platform>()),
       registry_(std::make_unique<TypeRegistry>()),
-      resources_(std::make_unique<Resources>()) {
+      resources_(std::make_unique<Resources>()),
+      renderList_(std::make_unique<RenderList>()) {
     assert(!g_current && "one engine at a time");
     g_current = this;
     ui_ = std::make_unique<UISystem>();
@@ -198,11 +199,10 @@ void Engine::Tick(float dt) {
     // 6. UI rebuild and rendering
     if (ui_->Rebuild()) busy_ = true;
     if (platform_->WantsRender()) {
-        RenderList list;
-        list.width = screen_.width;
-        list.height = screen_.height;
-        ui_->BuildRenderList(list);
-        platform_->Render(list);
+        renderList_->width = screen_.width;
+        renderList_->height = screen_.height;
+        ui_->BuildRenderList(*renderList_);
+        platform_->Render(*renderList_);
     }
 
     // 7. end of frame: routines, deferred destroys

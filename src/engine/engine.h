@@ -38,6 +38,7 @@ class TypeRegistry;
 class UISystem;
 class Camera;
 struct SceneData;
+struct RenderList;
 
 class Engine {
 public:
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<TypeRegistry> registry_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<RenderList> renderList_;  // reused every frame
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
 

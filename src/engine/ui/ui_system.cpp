@@ -172,7 +172,9 @@ Graphic* UISystem::Raycast(Vector2 point) {
 
 void UISystem::BuildRenderList(RenderList& out) {
     if (orderChanged_ || groupsChanged_) UpdateLayout();
-    out.batches.reserve(out.batches.size() + items_.size());
+    // The list is kept from frame to frame: its batches are overwritten in place, so that their
+    // vectors keep their memory and a steady frame allocates nothing.
+    size_t used = 0;
     for (const DrawItem& item : items_) {
         const Graphic* g = item.graphic;
         float alpha = AlphaOf(item);
@@ -186,7 +188,10 @@ void UISystem::BuildRenderList(RenderList& out) {
         k = {Mathf::Clamp01(k.r), Mathf::Clamp01(k.g), Mathf::Clamp01(k.b), Mathf::Clamp01(k.a)};
         bool plain = k == Color::white();
         auto scale = [](uint8_t v, float f) { return static_cast<uint8_t>(static_cast<float>(v) * f + 0.5f); };
-        RenderBatch& batch = out.batches.emplace_back();
+        RenderBatch& batch = used < out.batches.size() ? out.batches[used] : out.batches.emplace_back();
+        ++used;
+        batch.glyphs.clear();
+        batch.fontSize = 0;
         batch.vertices.resize(mesh.vertices.size());
         for (size_t i = 0; i < mesh.vertices.size(); ++i) {
             const UIVertex& v = mesh.vertices[i];
@@ -196,9 +201,10 @@ void UISystem::BuildRenderList(RenderList& out) {
             r.color = plain ? v.color : Color32(scale(v.color.r, k.r), scale(v.color.g, k.g), scale(v.color.b, k.b), scale(v.color.a, k.a));
             r.uv = v.uv0;
         }
-        batch.indices = mesh.indices;
+        batch.indices.assign(mesh.indices.begin(), mesh.indices.end());
         g->DecorateBatch(batch);
     }
+    out.batches.resize(used);
 }
 
 }  // namespace engine
