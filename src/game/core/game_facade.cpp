@@ -1,4 +1,5 @@
 #include "game/core/game_facade.h"
+#include "game/ads/analytics.h"
 #include "game/core/named_lookup.h"
 
 #include <charconv>
@@ -144,6 +145,8 @@ void GameFacade::PassLevelByDoorOpen() {
         }
         LoadLevelScene(next, false);
     }
+    // One unlock event a passage, named after the level now current.
+    if (Level* now = GetCurrLevel()) EXAnalysis::CustomEvent("解锁关卡 " + std::to_string(now->Id));
 }
 
 void GameFacade::SetDoorOpen() { isDoorOpen = true; }

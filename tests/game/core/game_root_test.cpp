@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
+#include "game/ads/analytics.h"
 #include "game/core/level_event.h"
 #include "game/core/level_list_file.h"
 #include "game/ui/game_panels.h"
@@ -92,7 +93,24 @@ TEST_F(GameFixture, TestModeShowsNoAdverts) {
     for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
 }
 
+// Records the analytics events the game sends while it is installed.
+struct RecordedAnalytics : IAnalysisAdapter {
+    static inline std::vector<std::string> events;
+    RecordedAnalytics() { events.clear(); }
+    void CustomEvent(const std::string& id, const AnalysisParameters* parameters) override {
+        events.push_back(id + (parameters ? " (with parameters)" : ""));
+    }
+    void onBegin(const std::string&) override {}
+    void onCompleted(const std::string&) override {}
+    void onFaild(const std::string&, const std::string&) override {}
+};
+struct AnalyticsInstalled {
+    AnalyticsInstalled() { EXAnalysis::Init(std::make_unique<RecordedAnalytics>()); }
+    ~AnalyticsInstalled() { EXAnalysis::Init(nullptr); }
+};
+
 TEST_F(GameFixture, OneOpenDoorPassesOneLevel) {
+    AnalyticsInstalled analytics;
     Start();
     game()->LoadLevelScene(levels()->FindLevelbyName("Room1"), false);
     Tick();
@@ -104,9 +122,26 @@ TEST_F(GameFixture, OneOpenDoorPassesOneLevel) {
     EXPECT_EQ(game()->GetCurrLevel()->Id, 2);
     EXPECT_FALSE(levels()->FindLevelById(2)->UnLock) << "level 3 is still locked";
     EXPECT_EQ(ReadLevelList(SavedFile(), "save")[1].Continue, true);
+    EXPECT_EQ(RecordedAnalytics::events, std::vector<std::string>{"解锁关卡 2"}) << "one event, no parameters";
+}
+
+TEST_F(GameFixture, PassingLevel3UnlocksLevel4AndSendsItsUnlockEvent) {
+    AnalyticsInstalled analytics;
+    Start();
+    levels()->UpdateLevelInfo(3, false, false);
+    game()->LoadLevelScene(levels()->FindLevelbyName("Room3"), true);
+    Tick();
+    game()->SetDoorOpen();
+    game()->PassLevelByDoorOpen();
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Room4");
+    EXPECT_TRUE(levels()->FindLevelById(3)->UnLock);
+    EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[3].Continue);
+    EXPECT_EQ(RecordedAnalytics::events, std::vector<std::string>{"解锁关卡 4"});
 }
 
 TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
+    AnalyticsInstalled analytics;
     Start();
     Level* last = levels()->FindLevelbyName("Room5");
     levels()->UpdateLevelInfo(5, false, false);
@@ -117,6 +152,7 @@ TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
     EXPECT_FALSE(engine.HasPendingSceneLoad());
     EXPECT_EQ(levels()->FindCurrLevelInfo(), nullptr) << "no level keeps the continue mark";
     EXPECT_EQ(ReadLevelList(SavedFile(), "save"), levels()->Levels());
+    EXPECT_TRUE(RecordedAnalytics::events.empty()) << "no event when no level follows";
 }
 
 TEST_F(GameFixture, ClickingALockedCellDoesNothingAndAnUnlockedOneLoadsItsLevel) {
