@@ -157,6 +157,7 @@ void Engine::ApplySceneLoad() {
 void Engine::Tick(float dt) {
     inFrame_ = true;
     busy_ = false;
+    const uint64_t movedBefore = Transform::Epoch();
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.unscaledTime += dt;
@@ -209,7 +210,8 @@ void Engine::Tick(float dt) {
     RunRoutines(1);
     FlushDestroys();
     Compact();
-    if (!routines_.empty() || platform_->IsSoundPlaying()) busy_ = true;
+    // Something that moved (a tween, a drag, an Update) must be drawn again next frame too.
+    if (!routines_.empty() || platform_->IsSoundPlaying() || Transform::Epoch() != movedBefore) busy_ = true;
     inFrame_ = false;
 }
 

@@ -86,8 +86,8 @@ public:
     // Called when an object is destroyed (tweens drop their targets).
     int AddDestroyListener(std::function<void(Object*)> listener);
 
-    // Whether the last frame changed anything worth redrawing or had work running (routines,
-    // hooks reporting activity, queued actions, pending loads).
+    // Whether the last frame changed nothing worth redrawing and had no work running: no input,
+    // nothing moved or rebuilt, no routine waiting, no sound, no queued action or pending load.
     bool IsIdle() const;
     void MarkBusy() { busy_ = true; }
 

@@ -129,3 +129,33 @@ TEST_F(Lifecycle, RoutinesEndWithTheirOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object while `moving` is set.
+class Mover : public engine::MonoBehaviour {
+public:
+    bool moving = false;
+    void Update() override {
+        if (moving) transform()->set_localPosition(transform()->localPosition() + engine::Vector3{1, 0, 0});
+    }
+};
+
+TEST_F(Lifecycle, TheEngineIsIdleOnlyWhenNothingMovedOrWaits) {
+    auto* mover = GameObject::Create("Mover")->AddComponent<Mover>();
+    Tick(2);
+    EXPECT_TRUE(engine.IsIdle());
+    mover->moving = true;
+    Tick();
+    EXPECT_FALSE(engine.IsIdle()) << "a moving object must be drawn again";
+    mover->moving = false;
+    Tick();
+    EXPECT_TRUE(engine.IsIdle());
+    engine.QueueInput({engine::InputEvent::Type::MouseMove, {5, 5}});
+    Tick();
+    EXPECT_FALSE(engine.IsIdle()) << "input arrived";
+    engine.mainThreadQueue().Enqueue([] {});
+    EXPECT_FALSE(engine.IsIdle()) << "an action waits";
+}
+
+}  // namespace
