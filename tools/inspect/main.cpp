@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "app/register_all_types.h"
@@ -16,9 +17,22 @@
 
 namespace {
 
-// Floats as a person writes them (9.6, not 9.600000381469727).
+// What a reference points at, by instance id: "Door", or "Door:Image" for a component.
+std::map<int, std::string> g_names;
+
+void CollectNames(const engine::GameObject& go) {
+    g_names[go.GetInstanceID()] = go.name();
+    for (auto& c : go.Components())
+        g_names[c->GetInstanceID()] = go.name() + ":" + (c->GetTypeInfo() ? c->GetTypeInfo()->name : "?");
+    for (auto& child : go.Children()) CollectNames(*child);
+}
+
+// Floats as a person writes them (9.6, not 9.600000381469727), references by name.
 void Tidy(nlohmann::json& j) {
-    if (j.is_number_float()) {
+    if (j.is_object() && j.size() == 1 && j.contains("ref") && j["ref"].is_number_integer()) {
+        auto it = g_names.find(j["ref"].get<int>());
+        if (it != g_names.end()) j["ref"] = it->second;
+    } else if (j.is_number_float()) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.6g", j.get<double>());
         j = std::strtod(buf, nullptr);
@@ -66,6 +80,7 @@ int main(int argc, char** argv) {
         std::cerr << err.what() << "\n";
         return 1;
     }
+    for (engine::GameObject* root : e.activeScene()->GetRootGameObjects()) CollectNames(*root);
     std::cout << "scene " << argv[1] << "\n";
     for (engine::GameObject* root : e.activeScene()->GetRootGameObjects()) PrintObject(*root, "  ");
     return 0;
