@@ -10,14 +10,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "flowchart/register_flowchart_types.h"
-#include "game/ads/zl_sdk.h"
+#include "game/core/register_game_types.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_list_file.h"
 #include "game/core/level_system.h"
-#include "game/inventory/register_inventory_types.h"
 #include "game/ui/panel_stack.h"
-#include "game/ui/register_game_ui_types.h"
 
 namespace {
 
@@ -63,12 +60,7 @@ struct Game {
         engine::Debug::SetPrintToConsole(false);
         engine.application().persistentDataPath = stage.data.string();
         fs::remove(stage.data / "Level.json");
-        auto& r = engine.registry();
-        flowchart::RegisterFlowchartTypes(r);
-        RegisterGameUiTypes(r);
-        RegisterCoreTypes(r);
-        RegisterAdsTypes(r);
-        RegisterInventoryTypes(r);
+        RegisterGameTypes(engine.registry());
         engine.resources().AddRoot(stage.root.string());
         engine.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
         UIManager::Reset();

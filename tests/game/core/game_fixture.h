@@ -15,13 +15,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
-#include "flowchart/register_flowchart_types.h"
-#include "game/ads/zl_sdk.h"
+#include "game/core/register_game_types.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_system.h"
-#include "game/inventory/register_inventory_types.h"
 #include "game/ui/panel_stack.h"
-#include "game/ui/register_game_ui_types.h"
 
 namespace coretest {
 
@@ -46,12 +43,7 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine.application().persistentDataPath = dataDir.string();
-        auto& r = engine.registry();
-        flowchart::RegisterFlowchartTypes(r);
-        RegisterGameUiTypes(r);
-        RegisterCoreTypes(r);
-        RegisterAdsTypes(r);
-        RegisterInventoryTypes(r);
+        RegisterGameTypes(engine.registry());
         engine.resources().AddRoot(kData);
         engine.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
         UIManager::Reset();

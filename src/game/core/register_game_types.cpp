@@ -1,0 +1,20 @@
+#include "game/core/register_game_types.h"
+
+#include "engine/type_registry.h"
+#include "flowchart/register_flowchart_types.h"
+#include "game/ads/zl_sdk.h"
+#include "game/core/game_facade.h"
+#include "game/inventory/register_inventory_types.h"
+#include "game/screen/screen_manager.h"
+#include "game/story/register_story_commands.h"
+#include "game/ui/register_game_ui_types.h"
+
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    flowchart::RegisterFlowchartTypes(registry);
+    RegisterScreenTypes(registry);
+    RegisterGameUiTypes(registry);
+    RegisterCoreTypes(registry);
+    RegisterAdsTypes(registry);
+    RegisterInventoryTypes(registry);
+    RegisterStoryCommands(registry);
+}
