@@ -155,7 +155,6 @@ void Engine::ApplySceneLoad() {
 }
 
 void Engine::Tick(float dt) {
-    inFrame_ = true;
     busy_ = false;
     const uint64_t movedBefore = Transform::Epoch();
     time_.unscaledDeltaTime = dt;
@@ -212,7 +211,6 @@ void Engine::Tick(float dt) {
     Compact();
     // Something that moved (a tween, a drag, an Update) must be drawn again next frame too.
     if (!routines_.empty() || platform_->IsSoundPlaying() || Transform::Epoch() != movedBefore) busy_ = true;
-    inFrame_ = false;
 }
 
 void Engine::RunFor(float seconds, float dt) {
@@ -392,22 +390,11 @@ void Engine::FlushDestroys() {
     graveyard_.clear();
 }
 
-void Engine::NotifyDestroyed(Object* o) {
-    for (auto& [id, l] : destroyListeners_) l(o);
-}
-
 int Engine::AddFrameHook(FrameHook hook) {
     int id = nextHookId_++;
     frameHooks_[id] = std::move(hook);
     return id;
 }
 
-void Engine::RemoveFrameHook(int id) { frameHooks_.erase(id); }
-
-int Engine::AddDestroyListener(std::function<void(Object*)> listener) {
-    int id = nextHookId_++;
-    destroyListeners_[id] = std::move(listener);
-    return id;
-}
 
 }  // namespace engine

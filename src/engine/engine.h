@@ -37,7 +37,6 @@ class Resources;
 class TypeRegistry;
 class UISystem;
 class Camera;
-struct SceneData;
 struct RenderList;
 
 class Engine {
@@ -82,14 +81,10 @@ public:
     // Called at step 4 of every frame, after the routines (tweens use it).
     using FrameHook = std::function<void(float dt)>;
     int AddFrameHook(FrameHook hook);
-    void RemoveFrameHook(int id);
-    // Called when an object is destroyed (tweens drop their targets).
-    int AddDestroyListener(std::function<void(Object*)> listener);
 
     // Whether the last frame changed nothing worth redrawing and had no work running: no input,
     // nothing moved or rebuilt, no routine waiting, no sound, no queued action or pending load.
     bool IsIdle() const;
-    void MarkBusy() { busy_ = true; }
 
     // Exceptions escaping game callbacks come here.
     void ReportCallbackError(const Object* where, const char* callback, const std::exception& e);
@@ -104,7 +99,6 @@ public:
     void StopCoroutines(const MonoBehaviour* owner);
     void ScheduleDestroy(Object* o);
     void Bury(std::unique_ptr<Object> o);  // frees it at the end of the frame
-    void NotifyDestroyed(Object* o);
     // While creating a scene's objects, lifecycle hooks wait until all of them exist.
     bool LifecycleSuspended() const { return suspendLifecycle_ > 0; }
     void SuspendLifecycle() { ++suspendLifecycle_; }
@@ -143,14 +137,12 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::map<int, FrameHook> frameHooks_;
-    std::map<int, std::function<void(Object*)>> destroyListeners_;
     int nextHookId_ = 1;
 
     struct PendingLoad;
     std::unique_ptr<PendingLoad> pendingLoad_;
     int suspendLifecycle_ = 0;
     bool busy_ = true;
-    bool inFrame_ = false;
 };
 
 }  // namespace engine

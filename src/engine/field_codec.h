@@ -46,7 +46,6 @@ nlohmann::json WriteValue(Color v);
 int ReadEnum(std::type_index type, const nlohmann::json& j);
 nlohmann::json WriteEnum(std::type_index type, int value);
 std::string EnumTypeName(std::type_index type);
-Object* ResolveOfType(const nlohmann::json& j, LoadContext& ctx);
 std::string SpriteSpec(const std::shared_ptr<Sprite>& s);
 std::string AudioPath(const std::shared_ptr<AudioClip>& a);
 nlohmann::json RefToJson(const Object* o);

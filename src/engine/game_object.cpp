@@ -176,14 +176,12 @@ void GameObject::EndComponent(Component* c) {
         engine.StopCoroutines(mb);
         engine.UnregisterBehaviour(mb);
     }
-    engine.NotifyDestroyed(c);
     c->Invalidate();
 }
 
 void GameObject::DestroyTree() {
     if (destroying_) return;
     destroying_ = true;
-    Engine& engine = Engine::Current();
     if (activeInHierarchy_) {
         for (size_t i = 0; i < components_.size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(components_[i].get());
@@ -196,7 +194,6 @@ void GameObject::DestroyTree() {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->DestroyTree();
     for (size_t i = 0; i < components_.size(); ++i)
         if (components_[i]->IsAlive()) EndComponent(components_[i].get());
-    engine.NotifyDestroyed(this);
     activeInHierarchy_ = false;
     Invalidate();
 }
