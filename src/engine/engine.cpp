@@ -245,8 +245,10 @@ void Engine::RegisterBehaviour(MonoBehaviour* b) {
 
 void Engine::UnregisterBehaviour(MonoBehaviour* b) {
     if (b->behaviourIndex_ >= 0 && b->behaviourIndex_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[static_cast<size_t>(b->behaviourIndex_)] == b)
+        behaviours_[static_cast<size_t>(b->behaviourIndex_)] == b) {
         behaviours_[static_cast<size_t>(b->behaviourIndex_)] = nullptr;
+        ++removedBehaviours_;
+    }
     b->behaviourIndex_ = -1;
 }
 
@@ -288,8 +290,8 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::Compact() {
-    if (std::count(behaviours_.begin(), behaviours_.end(), nullptr) * 4 < static_cast<long>(behaviours_.size()) + 16)
-        return;
+    // Only once a quarter of the slots are empty, so a frame does not walk the list for nothing.
+    if (removedBehaviours_ * 4 < behaviours_.size() + 16) return;
     size_t w = 0;
     for (size_t r = 0; r < behaviours_.size(); ++r) {
         if (!behaviours_[r]) continue;
@@ -297,6 +299,7 @@ void Engine::Compact() {
         behaviours_[w++] = behaviours_[r];
     }
     behaviours_.resize(w);
+    removedBehaviours_ = 0;
 }
 
 // ---- routines ----

@@ -131,6 +131,7 @@ private:
     std::vector<InputEvent> pendingInput_;
 
     std::vector<MonoBehaviour*> behaviours_;  // update order; null where one was removed
+    size_t removedBehaviours_ = 0;            // the nulls in behaviours_
     std::vector<Ref<MonoBehaviour>> pendingStart_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     CoroutineId nextRoutineId_ = 1;
