@@ -8,7 +8,7 @@
 #include "app/resource_roots.h"
 #include "app/walkthrough/walkthrough_runner.h"
 #include "app/walkthrough/walkthrough_script.h"
-#include "game/core/io_utility.h"
+#include "game/common/io_utility.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"

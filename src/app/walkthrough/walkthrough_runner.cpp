@@ -13,8 +13,8 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
-#include "game/core/io_utility.h"
-#include "game/core/json_text.h"
+#include "game/common/io_utility.h"
+#include "game/common/json_text.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/core/game_facade.h"
 #include "game/ads/analytics.h"
-#include "game/core/named_lookup.h"
+#include "game/common/named_lookup.h"
 
 #include <charconv>
 

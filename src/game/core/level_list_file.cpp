@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/json_text.h"
+#include "game/common/json_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game/inventory/inventory.h"
-#include "game/core/named_lookup.h"
+#include "game/common/named_lookup.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"

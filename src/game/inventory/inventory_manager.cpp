@@ -1,5 +1,5 @@
 #include "game/inventory/inventory_manager.h"
-#include "game/core/named_lookup.h"
+#include "game/common/named_lookup.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -10,7 +10,7 @@
 #include "engine/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "game/core/json_text.h"
+#include "game/common/json_text.h"
 #include "game/inventory/ui_item.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "game/core/json_text.h"
+#include "game/common/json_text.h"
 #include "game/ui/dictionary_extension.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "game/core/io_utility.h"
-#include "game/core/json_text.h"
+#include "game/common/io_utility.h"
+#include "game/common/json_text.h"
 
 namespace {
 

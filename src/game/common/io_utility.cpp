@@ -1,4 +1,4 @@
-#include "game/core/io_utility.h"
+#include "game/common/io_utility.h"
 
 #include <fcntl.h>
 #include <unistd.h>

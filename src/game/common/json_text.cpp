@@ -1,4 +1,4 @@
-#include "game/core/json_text.h"
+#include "game/common/json_text.h"
 
 #include <cstdio>
 #include <stdexcept>
