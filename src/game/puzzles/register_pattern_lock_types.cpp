@@ -1,5 +1,7 @@
 #include "game/puzzles/register_pattern_lock_types.h"
 
+#include <string>
+
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -9,20 +11,26 @@
 
 namespace {
 
+// Problems name the component and its scene object.
+void Report(engine::LoadContext& ctx, const engine::Component& c, const char* type, const std::string& problem) {
+    ctx.Error(std::string(type) + " on \"" + c.name() + "\": " + problem);
+}
+
 void ValidateLock(const TuXingSuoManager& lock, engine::LoadContext& ctx) {
+    auto report = [&](const std::string& problem) { Report(ctx, lock, "TuXingSuoManager", problem); };
     if (!lock.Flowchart) {
-        ctx.Error("Flowchart: no flowchart to tell \"IsAllTrueMatch\"");
+        report("Flowchart: no flowchart to tell \"IsAllTrueMatch\"");
     } else {
         const flowchart::Variable* v = lock.Flowchart->FindVariable("IsAllTrueMatch");
         if (!v || v->type() != flowchart::VariableType::Boolean)
-            ctx.Error("Flowchart: flowchart \"" + lock.Flowchart->name() + "\" declares no bool \"IsAllTrueMatch\"");
+            report("Flowchart: flowchart \"" + lock.Flowchart->name() + "\" declares no bool \"IsAllTrueMatch\"");
     }
     if (lock.OrderType == OrderType::MovedTx && lock.SpritesPath.size() < 8)
-        ctx.Error("SpritesPath: a sliding lock (MovedTx) needs 8 sprites, the eighth for the empty cell");
+        report("SpritesPath: a sliding lock (MovedTx) needs 8 sprites, the eighth for the empty cell");
     if (lock.OrderType == OrderType::ZhuanQuan && (lock.Row < 3 || lock.Clown < 3))
-        ctx.Error("Row, Clown: a turning lock (ZhuanQuan) needs a grid of at least 3 x 3");
+        report("Row, Clown: a turning lock (ZhuanQuan) needs a grid of at least 3 x 3");
     if (lock.OrderType == OrderType::ShunNi && !lock.NoneSprite)
-        ctx.Error("NoneSprite: a turn lock's slots (ShunNi) need the blank position's sprite");
+        report("NoneSprite: a turn lock's slots (ShunNi) need the blank position's sprite");
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ void RegisterPatternLockTypes(engine::TypeRegistry& r) {
         .Method("OnTXClick", &TuXing::OnTXClick)
         .Method("OnChangeTxByBtnClick", &TuXing::OnChangeTxByBtnClick)
         .Validate([](const TuXing& piece, engine::LoadContext& ctx) {
-            if (!piece.TuXingSuoManager) ctx.Error("TuXingSuoManager: the piece has no lock");
+            if (!piece.TuXingSuoManager) Report(ctx, piece, "TuXing", "TuXingSuoManager: the piece has no lock");
         });
 
     r.Register<ShunNiSuo_Panel, engine::MonoBehaviour>("ShunNiSuo_Panel")
@@ -93,8 +101,9 @@ void RegisterPatternLockTypes(engine::TypeRegistry& r) {
         .Method("OnClickJia_Bt", &ShunNiSuo_Panel::OnClickJia_Bt)
         .Method("OnClickResrt", &ShunNiSuo_Panel::OnClickResrt)
         .Validate([](const ShunNiSuo_Panel& dial, engine::LoadContext& ctx) {
-            if (!dial.TuXingSuoManager) ctx.Error("TuXingSuoManager: the dial has no display slots");
+            if (!dial.TuXingSuoManager)
+                Report(ctx, dial, "ShunNiSuo_Panel", "TuXingSuoManager: the dial has no display slots");
             else if (dial.TuXingSuoManager->OrderType != OrderType::ShunNi)
-                ctx.Error("TuXingSuoManager: the dial's slots need a lock in mode ShunNi");
+                Report(ctx, dial, "ShunNiSuo_Panel", "TuXingSuoManager: the dial's slots need a lock in mode ShunNi");
         });
 }
