@@ -9,8 +9,6 @@
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
 
-TuXingSuoManager::TuXingSuoManager() : _tempTxType(TXType::All) {}
-
 void TuXingSuoManager::OnEnable() {
     if (setUp_) return;
     setUp_ = true;

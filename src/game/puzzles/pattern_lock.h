@@ -81,8 +81,6 @@ private:
 // One pattern lock: its mode, its pieces and their checks.
 class TuXingSuoManager : public engine::MonoBehaviour {
 public:
-    TuXingSuoManager();
-
     // The click sound of every lock: the data flowchart's block "AnNiu3Clip".
     static void PlayClickSound();
 
