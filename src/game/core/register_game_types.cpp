@@ -5,6 +5,7 @@
 #include "game/ads/zl_sdk.h"
 #include "game/core/game_facade.h"
 #include "game/inventory/register_inventory_types.h"
+#include "game/puzzles/register_pattern_lock_types.h"
 #include "game/puzzles/register_teeth_jigsaw_keypad_types.h"
 #include "game/screen/screen_manager.h"
 #include "game/story/register_story_commands.h"
@@ -18,5 +19,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterAdsTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterStoryCommands(registry);
+    RegisterPatternLockTypes(registry);
     RegisterTeethJigsawKeypadTypes(registry);
 }
