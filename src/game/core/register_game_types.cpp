@@ -4,6 +4,7 @@
 #include "flowchart/register_flowchart_types.h"
 #include "game/ads/zl_sdk.h"
 #include "game/core/game_facade.h"
+#include "game/hints/tip_mgr.h"
 #include "game/inventory/register_inventory_types.h"
 #include "game/screen/screen_manager.h"
 #include "game/story/register_story_commands.h"
@@ -17,4 +18,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterAdsTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterStoryCommands(registry);
+    RegisterHintsTypes(registry);
 }
