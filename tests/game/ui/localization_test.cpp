@@ -159,6 +159,15 @@ TEST_F(Localization, ADamagedFileFailsTheLoadNamingItAndTheGameGoesOn) {
     }
 }
 
+TEST_F(Localization, SaveHelperReadsAProtectedFileAndAnswersNothingForAMissingOne) {
+    WriteFile("EN", Protect(LanguageJson("English", "Hello")));
+    std::optional<nlohmann::json> data = SaveHelper::ReadData((root / "LTLocalization" / "EN.txt").string(), true);
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["LanguageData"]["hello"], "Hello");
+    EXPECT_FALSE(SaveHelper::ReadData((root / "none.txt").string(), true));
+    EXPECT_THROW(SaveHelper::ReadData("not base64!", false), ProtectedTextError);
+}
+
 TEST(LocalizationData, TextFormListsEveryKeyAndValue) {
     LTLocalizationData data{"English", {{"1", "One"}, {"2", "Two"}}};
     EXPECT_EQ(data.ToString(), "LanguageType:English\nKey:[1]|Value:[One]\nKey:[2]|Value:[Two]");
