@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <set>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -166,6 +168,50 @@ TEST_F(Localization, SaveHelperReadsAProtectedFileAndAnswersNothingForAMissingOn
     EXPECT_EQ((*data)["LanguageData"]["hello"], "Hello");
     EXPECT_FALSE(SaveHelper::ReadData((root / "none.txt").string(), true));
     EXPECT_THROW(SaveHelper::ReadData("not base64!", false), ProtectedTextError);
+}
+
+// Every key the scenes, the hint list and the code use is in all five language sources, and the
+// five hold the same keys: no player meets a "[NoDefine]" text or another language's word.
+void CollectSceneKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "LocalizedText") keys.insert(node.value("Key", ""));
+        for (auto& [name, child] : node.items()) CollectSceneKeys(child, keys);
+    } else if (node.is_array()) {
+        for (auto& child : node) CollectSceneKeys(child, keys);
+    }
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return nlohmann::json::parse(text);
+}
+
+TEST(LanguageSources, EveryKeyTheGameUsesIsInEveryLanguage) {
+    const fs::path assets = LR_ASSETS_DIR;
+    std::set<std::string> used = {"sound_on", "sound_off"};  // the sound switch's label
+    for (auto& entry : fs::recursive_directory_iterator(assets / "Resources"))
+        if (entry.path().extension() == ".json" && entry.path().parent_path().filename() != "Jsons")
+            CollectSceneKeys(ReadJson(entry.path()), used);
+    const nlohmann::json tips = ReadJson(assets / "Resources/Jsons/Tip.json");
+    for (auto& tip : tips) used.insert(std::to_string(tip["Id"].get<int>()));
+    ASSERT_GT(used.size(), 10u);
+
+    std::set<std::string> english;
+    const nlohmann::json englishData = ReadJson(assets / "Languages/EN.json")["LanguageData"];
+    for (auto& [key, text] : englishData.items()) english.insert(key);
+    for (const char* code : {"CN", "CN_HK", "EN", "JP", "KR"}) {
+        SCOPED_TRACE(code);
+        nlohmann::json data = ReadJson(assets / "Languages" / (std::string(code) + ".json"))["LanguageData"];
+        std::set<std::string> keys;
+        for (auto& [key, text] : data.items()) {
+            keys.insert(key);
+            EXPECT_FALSE(text.get<std::string>().empty()) << key;
+        }
+        for (const std::string& key : used) EXPECT_TRUE(keys.count(key)) << "no text for \"" << key << "\"";
+        EXPECT_EQ(keys, english);
+    }
 }
 
 TEST(LocalizationData, TextFormListsEveryKeyAndValue) {
