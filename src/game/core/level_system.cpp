@@ -1,6 +1,5 @@
 #include "game/core/level_system.h"
 
-
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
