@@ -34,6 +34,9 @@ void Application::OpenURL(const std::string& url) {
 }
 void Application::Quit() { Engine::Current().application().quitRequested = true; }
 
+float AudioListener::volume() { return Engine::Current().application().audioVolume; }
+void AudioListener::set_volume(float v) { Engine::Current().application().audioVolume = v; }
+
 int Screen::width() { return Engine::Current().screen().width; }
 int Screen::height() { return Engine::Current().screen().height; }
 Rect Screen::safeArea() {

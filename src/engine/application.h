@@ -27,6 +27,8 @@ struct ApplicationState {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string lastOpenedURL;
     bool quitRequested = false;
+    // Every sound is played at this volume; 0 silences the game.
+    float audioVolume = 1;
 };
 
 struct ScreenState {
@@ -43,6 +45,13 @@ public:
     static NetworkReachability internetReachability();
     static void OpenURL(const std::string& url);
     static void Quit();
+};
+
+// The game's sound switch: sounds are played only while the volume is above 0.
+class AudioListener {
+public:
+    static float volume();
+    static void set_volume(float v);
 };
 
 class Screen {

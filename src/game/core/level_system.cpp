@@ -1,9 +1,5 @@
 #include "game/core/level_system.h"
 
-#include <chrono>
-#include <ctime>
-#include <filesystem>
-
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -41,15 +37,6 @@ engine::GameObject* CellChild(engine::GameObject* cell, int index) {
 
 void SetChildActive(engine::GameObject* cell, int index, bool active) {
     if (engine::GameObject* child = CellChild(cell, index)) child->SetActive(active);
-}
-
-std::string TimeStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
 }
 
 }  // namespace
@@ -109,17 +96,7 @@ void LevelSystem::LoadLevels() {
 }
 
 void LevelSystem::MoveBrokenFileAside(const std::string& why) {
-    std::string aside = filePath + ".broken-" + TimeStamp();
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = filePath + ".broken-" + TimeStamp() + "-" + std::to_string(n);
-    std::error_code ec;
-    std::filesystem::rename(filePath, aside, ec);
-    if (ec) {
-        engine::Debug::LogError("the level progress " + filePath + " cannot be read (" + why +
-                                ") nor moved aside (" + ec.message() + "); starting from the built-in list");
-        return;
-    }
-    engine::Debug::LogError("the level progress " + filePath + " cannot be read (" + why + "); kept as " + aside +
-                            ", starting from the built-in list");
+    IOUtility::MoveBrokenFileAside(filePath, "the level progress", why);
 }
 
 // The flags are not looked at: every caller passes false, and the result is the same for any.

@@ -4,6 +4,7 @@
 #include "flowchart/register_flowchart_types.h"
 #include "game/ads/zl_sdk.h"
 #include "game/core/game_facade.h"
+#include "game/hints/tip_mgr.h"
 #include "game/inventory/register_inventory_types.h"
 #include "game/puzzles/register_pattern_lock_types.h"
 #include "game/puzzles/register_teeth_jigsaw_keypad_types.h"
@@ -21,4 +22,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterStoryCommands(registry);
     RegisterPatternLockTypes(registry);
     RegisterTeethJigsawKeypadTypes(registry);
+    RegisterHintsTypes(registry);
 }

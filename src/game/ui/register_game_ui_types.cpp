@@ -2,11 +2,15 @@
 
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/game_panels.h"
+#include "game/ui/localization.h"
 #include "game/ui/mesh_effects.h"
+#include "game/ui/sound_switch.h"
 #include "game/ui/texture_cache.h"
 #include "game/ui/ui_helpers.h"
+#include "game/ui/ui_localized_mgr.h"
 #include "game/ui/ui_panel_type.h"
 
 void RegisterGameUiTypes(engine::TypeRegistry& r) {
@@ -41,4 +45,13 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Property("m_Veritical", &ZLUIFlippable::vertical, &ZLUIFlippable::set_vertical, "Mirror top to bottom");
     r.Register<TextSpacing, engine::BaseMeshEffect>("TextSpacing")
         .Field("_textSpacing", &TextSpacing::_textSpacing, "Extra distance per character");
+    RegisterLocalizationTypes(r);
+    r.Register<UILocalizedMgr, engine::MonoBehaviour>("UILocalizedMgr")
+        .Field("LogoImg", &UILocalizedMgr::LogoImg, "The title logo")
+        .Field("StartBt", &UILocalizedMgr::StartBt, "The start button's picture")
+        .Field("XunWenImg", &UILocalizedMgr::XunWenImg, "The hint window's video label")
+        .Field("OkBt", &UILocalizedMgr::OkBt, "The hint window's OK button picture");
+    r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
+        .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
+        .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
 }
