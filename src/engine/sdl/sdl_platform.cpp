@@ -275,7 +275,17 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
 
 // ---- sound, services, pacing ----
 
-void SdlPlatform::PlaySound(const AudioClip& clip) { sound_.Play(clip.file); }
+void SdlPlatform::PlaySound(const AudioClip& clip) {
+    audio_.Post([this, file = clip.file] { sound_.Play(file); });
+}
+
+void SdlPlatform::PlayMusic(const AudioClip& clip, float fadeInSeconds) {
+    audio_.Post([this, file = clip.file, ms = static_cast<int>(fadeInSeconds * 1000)] { music_.Play(file, ms); });
+}
+
+void SdlPlatform::StopMusic(float fadeOutSeconds) {
+    audio_.Post([this, ms = static_cast<int>(fadeOutSeconds * 1000)] { music_.Stop(ms); });
+}
 
 bool SdlPlatform::IsSoundPlaying() const { return sound_.Playing(); }
 

@@ -18,6 +18,8 @@
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/glyph_atlas.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/audio_worker.h"
+#include "engine/sdl/music_player.h"
 #include "engine/sdl/sound_player.h"
 #include "engine/sdl/texture_cache.h"
 
@@ -52,6 +54,10 @@ public:
     void LoadTexture(Texture& texture) override;
     void PlaySound(const AudioClip& clip) override;
     bool IsSoundPlaying() const override;
+    void PlayMusic(const AudioClip& clip, float fadeInSeconds) override;
+    void StopMusic(float fadeOutSeconds) override;
+    // Waits until the sound calls made so far have reached the mixer.
+    void FlushAudio() { audio_.Flush(); }
     void OpenURL(const std::string& url) override;
     const FontMetrics& Fonts() const override { return atlas_; }
     void SetLanguage(const std::string& language) override;
@@ -89,6 +95,8 @@ private:
     GlyphAtlas atlas_;
     TextureCache textures_;
     SoundPlayer sound_;
+    MusicPlayer music_{sound_};
+    AudioWorker audio_;  // after the players: it stops before they close
     FramePacer pacer_;
     bool quit_ = false;
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current
