@@ -1,11 +1,18 @@
 // The desktop backend on hand-made draw lists: placement and colours of triangles, textures,
 // glyph quads from the atlas, the font face chosen by language, input events, sound without a
 // sound card, and the idle frame that draws nothing.
+#include <fstream>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/audio_worker.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/locale.h"
+#include "engine/sdl/music_player.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sound_player.h"
 #include "sdl_test_support.h"
@@ -309,6 +316,44 @@ TEST(SdlSound, PlaysOnADeviceAndIsQuietlyOffWithout) {
     EXPECT_FALSE(off.on());
     off.Play(wav);
     EXPECT_FALSE(off.Playing());
+}
+
+TEST(SdlSound, MusicLoopsAndFadesAndAnUnreadableFileIsLoggedAndLeavesItSilent) {
+    auto dir = sdltest::TempDir("music");
+    auto wav = (dir / "loop.wav").string();
+    sdltest::WriteToneWav(wav, 0.5f);
+    std::ofstream(dir / "broken.wav") << "RIFF?";
+    engine::sdl::SoundPlayer player(true);
+    ASSERT_TRUE(player.on());
+    engine::LogCapture log;
+    {
+        engine::sdl::MusicPlayer music(player);
+        music.Play(wav, 100);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        music.Stop(50);
+        EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+        music.Play(wav, 0);  // starts once the fade has ended
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_NE(Mix_FadingMusic(), MIX_FADING_OUT);
+        music.Play((dir / "broken.wav").string(), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read sound " + (dir / "broken.wav").string()));
+        EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);  // what played fades away
+    }
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(SdlSound, TheAudioWorkerRunsCallsInOrderOffTheCallingThread) {
+    std::vector<int> ran;
+    std::thread::id caller = std::this_thread::get_id(), worker;
+    engine::sdl::AudioWorker audio;
+    for (int i = 0; i < 3; ++i)
+        audio.Post([&, i] {
+            ran.push_back(i);
+            worker = std::this_thread::get_id();
+        });
+    audio.Flush();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(worker, caller);
 }
 
 }  // namespace
