@@ -51,6 +51,7 @@ expect visible Canvas/OpenButton
 expect text Canvas/OpenButton/Label "Open"
 expect file note.txt "hello there"
 expect file note.txt contains "there"
+expect no log "Missing"
 click Canvas/WarnButton
 expect log "Missing"
 )");
@@ -69,6 +70,7 @@ TEST_F(Walkthrough, AFailingExpectationNamesTheLineAndWhatWasFound) {
         {"expect visible Canvas/Cover\n", "failed: Canvas/Cover is hidden"},
         {"expect file note.txt \"bye\"\n", "failed: the file holds hello there"},
         {"expect log \"never said\"\n", "failed: no such message was logged"},
+        {"click Canvas/WarnButton\nexpect no log \"Missing\"\n", "failed: such a message was logged"},
     };
     for (auto& row : rows) {
         auto [code, err] = Play(row.script);
