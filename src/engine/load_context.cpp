@@ -47,7 +47,7 @@ std::shared_ptr<AudioClip> LoadContext::LoadAudioClip(const std::string& path) {
     auto clip = Engine::Current().resources().LoadAudioClip(path);
     if (clip) return clip;
     // The room still loads; the sound stays silent.
-    Debug::LogError("sound", "no sound file for \"" + path + "\" (.wav or .ogg); it stays silent");
+    Debug::LogError("sound", LoadProblem{file(), Pointer(), "no sound file for \"" + path + "\" (.wav or .ogg); it stays silent"}.ToString());
     clip = std::make_shared<AudioClip>();
     clip->name = path.substr(path.find_last_of('/') + 1);
     clip->path = path;
