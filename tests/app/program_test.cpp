@@ -98,4 +98,14 @@ TEST(PlatformChoice, AWindowWithoutADisplayIsRefusedWithWhatToDoInstead) {
     EXPECT_TRUE(app::CreatePlatform(Parse({"--screenshot", "x.png"})).platform) << "screenshots need no display";
 }
 
+TEST(Options, NumbersThatAreNoAmountAreRefused) {
+    for (const char* seconds : {"nan", "inf", "-1", "1e999", "3s"}) {
+        EXPECT_THROW(app::ParseOptions({"--seconds", seconds}), std::invalid_argument) << seconds;
+    }
+    for (const char* frames : {"99999999999999999999", "-5", "2.5"}) {
+        EXPECT_THROW(app::ParseOptions({"--frames", frames}), std::invalid_argument) << frames;
+    }
+    EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).seconds, 2.5);
+}
+
 }  // namespace
