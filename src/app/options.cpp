@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -11,7 +13,9 @@ template <class T>
 T Number(const std::string& flag, const std::string& text) {
     T value{};
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0)
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !finite || value < 0)
         throw std::invalid_argument(flag + " needs a non-negative number, not \"" + text + "\"");
     return value;
 }
