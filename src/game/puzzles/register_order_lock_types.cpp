@@ -8,9 +8,11 @@
 #include "flowchart/flowchart.h"
 #include "game/puzzles/ball_lock.h"
 #include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/slider_lock.h"
 
 void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
     using engine::LoadContext;
+    using engine::MonoBehaviour;
 
     registry.Register<ColorQiouMgr, Inventory>("ColorQiouMgr")
         .Field("Flowchart", &ColorQiouMgr::Flowchart, "The story that learns the balls are right")
@@ -24,5 +26,24 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("TrueItemType", &QiouSlot::TrueItemType, "The kind of item this slot wants")
         .Validate([](const QiouSlot& s, LoadContext& ctx) {
             if (!s.ColorQiouMgr) ctx.Error("ColorQiouMgr: no lock for this slot");
+        });
+
+    registry.Register<SliderSuoMgr, MonoBehaviour>("SliderSuoMgr")
+        .Field("Flowchart", &SliderSuoMgr::Flowchart, "The story that learns the code is set")
+        .Field("FcBoolean", &SliderSuoMgr::FcBoolean, "The story's bool set on success")
+        .Field("TrueNum", &SliderSuoMgr::TrueNum, "The code the sliders spell, one whole number each")
+        .Method("MatchNormalOrder", &SliderSuoMgr::MatchNormalOrder)
+        .Validate([](const SliderSuoMgr& m, LoadContext& ctx) {
+            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, ctx);
+            if (m.TrueNum.empty()) ctx.Error("TrueNum: no code");
+        });
+    registry.Register<SliderBt, MonoBehaviour>("SliderBt")
+        .Field("CurrValue", &SliderBt::CurrValue, "The slider's starting value")
+        .Field("TrueValue", &SliderBt::TrueValue, "The value this slider should show (not read by the check)")
+        .Field("SliderSuoMgr", &SliderBt::SliderSuoMgr, "The lock")
+        .Method("OnSliderValueChange", &SliderBt::OnSliderValueChange)
+        .Validate([](const SliderBt& b, LoadContext& ctx) {
+            if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error("a SliderBt needs a Slider on its object");
+            if (!b.SliderSuoMgr) ctx.Error("SliderSuoMgr: no lock for this slider");
         });
 }
