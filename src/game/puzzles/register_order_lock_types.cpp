@@ -8,6 +8,7 @@
 #include "flowchart/flowchart.h"
 #include "game/puzzles/ball_lock.h"
 #include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/slider_lock.h"
 
 void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
@@ -45,5 +46,28 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Validate([](const SliderBt& b, LoadContext& ctx) {
             if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error("a SliderBt needs a Slider on its object");
             if (!b.SliderSuoMgr) ctx.Error("SliderSuoMgr: no lock for this slider");
+        });
+
+    registry.Register<XianHouSuoMgr, MonoBehaviour>("XianHouSuoMgr")
+        .Field("Flowchart", &XianHouSuoMgr::Flowchart, "The story that learns the order was right")
+        .Field("FcBoolean", &XianHouSuoMgr::FcBoolean, "The story's bool set on success")
+        .Field("TrueNum", &XianHouSuoMgr::TrueNum, "The texts of the right buttons in order")
+        .Field("TrueFirstNum", &XianHouSuoMgr::TrueFirstNum, "The text of the code's first button")
+        .Method("MatchNormalOrder", &XianHouSuoMgr::MatchNormalOrder)
+        .Method("OnClickResetBt", &XianHouSuoMgr::OnClickResetBt)
+        .Validate([](const XianHouSuoMgr& m, LoadContext& ctx) {
+            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, ctx);
+            if (m.TrueNum.empty()) ctx.Error("TrueNum: no code");
+            else if (m.TrueFirstNum.empty() || m.TrueNum.rfind(m.TrueFirstNum, 0) != 0)
+                ctx.Error("TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
+        });
+    registry.Register<XianHouBt, MonoBehaviour>("XianHouBt")
+        .Field("num", &XianHouBt::num, "The text this button adds to the sequence")
+        .Field("ChangeSprite", &XianHouBt::ChangeSprite, "Shown once pressed (optional)")
+        .Field("XianHouSuoMgr", &XianHouBt::XianHouSuoMgr, "The lock")
+        .Method("OnClickXianHouBt", &XianHouBt::OnClickXianHouBt)
+        .Validate([](const XianHouBt& b, LoadContext& ctx) {
+            if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error("a XianHouBt needs an Image on its object");
+            if (!b.XianHouSuoMgr) ctx.Error("XianHouSuoMgr: no lock for this button");
         });
 }
