@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "flowchart/flowchart.h"
 #include "game/puzzles/ball_lock.h"
+#include "game/puzzles/clock_lock.h"
 #include "game/puzzles/order_lock_support.h"
 #include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/slider_lock.h"
@@ -69,5 +70,27 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Validate([](const XianHouBt& b, LoadContext& ctx) {
             if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error("a XianHouBt needs an Image on its object");
             if (!b.XianHouSuoMgr) ctx.Error("XianHouSuoMgr: no lock for this button");
+        });
+
+    registry.RegisterEnum<ZhenType>("ZhenType", {{"ShiZhen", 0}, {"FenZhen", 1}, {"MiaoZhen", 2}});
+    registry.Register<ZhenEvent, MonoBehaviour>("ZhenEvent")
+        .Field("ZhenType", &ZhenEvent::ZhenType, "Hour, minute or second hand (second hands never count)")
+        .Field("TrueRotate", &ZhenEvent::TrueRotate, "A transform whose z rotation is the target")
+        .Field("ZhongMgr", &ZhenEvent::ZhongMgr, "The clock")
+        .Field("Degrees", &ZhenEvent::Degrees, "The turn per click in degrees (negative: clockwise)")
+        .Method("OnZhenClick", &ZhenEvent::OnZhenClick)
+        .Validate([](const ZhenEvent& h, LoadContext& ctx) {
+            if (!h.TrueRotate) ctx.Error("TrueRotate: no target for this hand");
+            if (!h.ZhongMgr) ctx.Error("ZhongMgr: no clock for this hand");
+        });
+    registry.Register<ZhongMgr, MonoBehaviour>("ZhongMgr")
+        .Field("ZhenEvents", &ZhongMgr::ZhenEvents, "The hands")
+        .Field("Flowchart", &ZhongMgr::Flowchart, "The story that learns the time is set")
+        .Method("TrueOrder", &ZhongMgr::TrueOrder)
+        .Validate([](const ZhongMgr& m, LoadContext& ctx) {
+            orderlock::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", ctx);
+            if (m.ZhenEvents.empty()) ctx.Error("ZhenEvents: no hands");
+            for (auto& h : m.ZhenEvents)
+                if (!h) ctx.Error("ZhenEvents: an entry names no hand");
         });
 }
