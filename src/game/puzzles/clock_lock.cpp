@@ -1,8 +1,8 @@
 #include "game/puzzles/clock_lock.h"
 
 #include "engine/log.h"
-#include "flowchart/flowchart.h"
 #include "engine/transform.h"
+#include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
 #include "game/puzzles/order_lock_support.h"
 

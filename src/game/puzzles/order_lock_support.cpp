@@ -23,19 +23,16 @@ void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, con
 }
 
 void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,
-                      engine::LoadContext& ctx) {
+                      const std::string& place, engine::LoadContext& ctx) {
     if (!story) {
-        ctx.Error("Flowchart: no flowchart to tell \"" + variable + "\"");
+        ctx.Error(place + "Flowchart: no flowchart to tell \"" + variable + "\"");
         return;
     }
     const flowchart::Variable* v = story->FindVariable(variable);
     if (!v || v->type() != flowchart::VariableType::Boolean)
-        ctx.Error("Flowchart: flowchart \"" + story->name() + "\" declares no bool \"" + variable + "\"");
+        ctx.Error(place + "Flowchart: flowchart \"" + story->name() + "\" declares no bool \"" + variable + "\"");
 }
 
-std::string WholeNumber(float value) {
-    const long rounded = std::lround(value);
-    return std::to_string(rounded);
-}
+std::string WholeNumber(float value) { return std::to_string(std::lround(value)); }
 
 }  // namespace orderlock

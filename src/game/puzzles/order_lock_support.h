@@ -21,9 +21,10 @@ void PlaySound(const std::string& block);
 // Sets the story's boolean `variable` to true; a missing flowchart is logged with the lock's name.
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock);
 
-// Load check: `story` is set and declares the boolean `variable`.
+// Load check: `story` is set and declares the boolean `variable`; a problem is reported after
+// `place` (which names the lock).
 void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,
-                      engine::LoadContext& ctx);
+                      const std::string& place, engine::LoadContext& ctx);
 
 // An angle or slider value as the locks read it: the nearest whole number, halves away from zero.
 std::string WholeNumber(float value);

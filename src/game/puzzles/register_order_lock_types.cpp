@@ -12,6 +12,13 @@
 #include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/slider_lock.h"
 
+namespace {
+
+// Load checks run once the whole file is read, so each message names the lock's object.
+std::string On(const engine::Component& c) { return "\"" + c.gameObject()->name() + "\": "; }
+
+}  // namespace
+
 void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
     using engine::LoadContext;
     using engine::MonoBehaviour;
@@ -22,12 +29,14 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("IsNeedHide", &ColorQiouMgr::IsNeedHide, "Success deactivates every slot")
         .Field("QiouSize", &ColorQiouMgr::QiouSize, "Local scale of a placed ball")
         .Method("NormalOderMatch", &ColorQiouMgr::NormalOderMatch)
-        .Validate([](const ColorQiouMgr& m, LoadContext& ctx) { orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, ctx); });
+        .Validate([](const ColorQiouMgr& m, LoadContext& ctx) {
+            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+        });
     registry.Register<QiouSlot, Slot>("QiouSlot")
         .Field("ColorQiouMgr", &QiouSlot::ColorQiouMgr, "The lock")
         .Field("TrueItemType", &QiouSlot::TrueItemType, "The kind of item this slot wants")
         .Validate([](const QiouSlot& s, LoadContext& ctx) {
-            if (!s.ColorQiouMgr) ctx.Error("ColorQiouMgr: no lock for this slot");
+            if (!s.ColorQiouMgr) ctx.Error(On(s) + "ColorQiouMgr: no lock for this slot");
         });
 
     registry.Register<SliderSuoMgr, MonoBehaviour>("SliderSuoMgr")
@@ -36,8 +45,8 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("TrueNum", &SliderSuoMgr::TrueNum, "The code the sliders spell, one whole number each")
         .Method("MatchNormalOrder", &SliderSuoMgr::MatchNormalOrder)
         .Validate([](const SliderSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, ctx);
-            if (m.TrueNum.empty()) ctx.Error("TrueNum: no code");
+            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
         });
     registry.Register<SliderBt, MonoBehaviour>("SliderBt")
         .Field("CurrValue", &SliderBt::CurrValue, "The slider's starting value")
@@ -45,8 +54,8 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("SliderSuoMgr", &SliderBt::SliderSuoMgr, "The lock")
         .Method("OnSliderValueChange", &SliderBt::OnSliderValueChange)
         .Validate([](const SliderBt& b, LoadContext& ctx) {
-            if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error("a SliderBt needs a Slider on its object");
-            if (!b.SliderSuoMgr) ctx.Error("SliderSuoMgr: no lock for this slider");
+            if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error(On(b) + "a SliderBt needs a Slider on its object");
+            if (!b.SliderSuoMgr) ctx.Error(On(b) + "SliderSuoMgr: no lock for this slider");
         });
 
     registry.Register<XianHouSuoMgr, MonoBehaviour>("XianHouSuoMgr")
@@ -57,10 +66,10 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Method("MatchNormalOrder", &XianHouSuoMgr::MatchNormalOrder)
         .Method("OnClickResetBt", &XianHouSuoMgr::OnClickResetBt)
         .Validate([](const XianHouSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, ctx);
-            if (m.TrueNum.empty()) ctx.Error("TrueNum: no code");
+            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
             else if (m.TrueFirstNum.empty() || m.TrueNum.rfind(m.TrueFirstNum, 0) != 0)
-                ctx.Error("TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
+                ctx.Error(On(m) + "TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
         });
     registry.Register<XianHouBt, MonoBehaviour>("XianHouBt")
         .Field("num", &XianHouBt::num, "The text this button adds to the sequence")
@@ -68,8 +77,8 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("XianHouSuoMgr", &XianHouBt::XianHouSuoMgr, "The lock")
         .Method("OnClickXianHouBt", &XianHouBt::OnClickXianHouBt)
         .Validate([](const XianHouBt& b, LoadContext& ctx) {
-            if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error("a XianHouBt needs an Image on its object");
-            if (!b.XianHouSuoMgr) ctx.Error("XianHouSuoMgr: no lock for this button");
+            if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error(On(b) + "a XianHouBt needs an Image on its object");
+            if (!b.XianHouSuoMgr) ctx.Error(On(b) + "XianHouSuoMgr: no lock for this button");
         });
 
     registry.RegisterEnum<ZhenType>("ZhenType", {{"ShiZhen", 0}, {"FenZhen", 1}, {"MiaoZhen", 2}});
@@ -80,17 +89,17 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("Degrees", &ZhenEvent::Degrees, "The turn per click in degrees (negative: clockwise)")
         .Method("OnZhenClick", &ZhenEvent::OnZhenClick)
         .Validate([](const ZhenEvent& h, LoadContext& ctx) {
-            if (!h.TrueRotate) ctx.Error("TrueRotate: no target for this hand");
-            if (!h.ZhongMgr) ctx.Error("ZhongMgr: no clock for this hand");
+            if (!h.TrueRotate) ctx.Error(On(h) + "TrueRotate: no target for this hand");
+            if (!h.ZhongMgr) ctx.Error(On(h) + "ZhongMgr: no clock for this hand");
         });
     registry.Register<ZhongMgr, MonoBehaviour>("ZhongMgr")
         .Field("ZhenEvents", &ZhongMgr::ZhenEvents, "The hands")
         .Field("Flowchart", &ZhongMgr::Flowchart, "The story that learns the time is set")
         .Method("TrueOrder", &ZhongMgr::TrueOrder)
         .Validate([](const ZhongMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", ctx);
-            if (m.ZhenEvents.empty()) ctx.Error("ZhenEvents: no hands");
+            orderlock::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", On(m), ctx);
+            if (m.ZhenEvents.empty()) ctx.Error(On(m) + "ZhenEvents: no hands");
             for (auto& h : m.ZhenEvents)
-                if (!h) ctx.Error("ZhenEvents: an entry names no hand");
+                if (!h) ctx.Error(On(m) + "ZhenEvents: an entry names no hand");
         });
 }

@@ -2,8 +2,8 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "flowchart/flowchart.h"
 #include "engine/ui/slider.h"
+#include "flowchart/flowchart.h"
 #include "game/puzzles/order_lock_support.h"
 
 void SliderSuoMgr::OnEnable() {
