@@ -70,14 +70,17 @@ void QiouSlot::OnClickDown() {
             return;
         }
         StoreItem(picked->Item());
+        if (!HoldsItem()) return;  // the slot could not show it (logged): the ball stays in the bar
         manager->isPickedItem = false;
         bar->SHowAllSlot();
         bar->RemoveItem(picked, true);
         ColorQiouMgr->NormalOderMatch();
         return;
     }
-    if (!bar->FindEmptySlot()) return;
+    Slot* free = bar->FindEmptySlot();
+    if (!free) return;
     bar->StoreItem(ball->Item());
+    if (!free->HoldsItem()) return;  // the bar could not show it (logged): the ball stays here
     orderlock::PlaySound("GetClip");
     engine::DestroyImmediate(ball->gameObject());
 }

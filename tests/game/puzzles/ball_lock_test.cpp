@@ -77,6 +77,16 @@ TEST_F(BallLockTest, ABallStaysWhenTheBarIsFull) {
     EXPECT_EQ(Sounds("GetClip"), 0);
 }
 
+TEST_F(BallLockTest, ABallThatTheSlotCannotShowStaysInTheBar) {
+    qiou(0)->PreItem = "Prefabs/Nowhere";
+    ASSERT_TRUE(bar()->StoreItem(1));
+    ClickBar(0);
+    ClickBall(0);
+    EXPECT_FALSE(qiou(0)->HoldsItem());
+    EXPECT_EQ(BarHolds(0), 1);
+    EXPECT_EQ(Sounds("AnNiu1Clip"), 0);
+}
+
 TEST_F(BallLockTest, TheThirdRightBallOpensTheLockAndHidesTheSlots) {
     Place(5, 2);  // d5_dp: not what the third slot wants
     Place(1, 0);
