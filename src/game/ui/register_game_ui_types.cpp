@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/ui/game_panels.h"
 #include "game/ui/mesh_effects.h"
+#include "game/ui/native_dialog.h"
+#include "game/ui/rate_open_url.h"
 #include "game/ui/texture_cache.h"
 #include "game/ui/ui_helpers.h"
 #include "game/ui/ui_panel_type.h"
@@ -41,4 +43,11 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Property("m_Veritical", &ZLUIFlippable::vertical, &ZLUIFlippable::set_vertical, "Mirror top to bottom");
     r.Register<TextSpacing, engine::BaseMeshEffect>("TextSpacing")
         .Field("_textSpacing", &TextSpacing::_textSpacing, "Extra distance per character");
+    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript")
+        .Field("m_URL", &RateOpenUrlScript::m_URL, "Store address (set by the channel table)")
+        .Method("OpenUrl", &RateOpenUrlScript::OpenUrl);
+    r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
+        .NotPlaceable()
+        .Method("OnSubmit", &ZLDialogManager::OnSubmit)
+        .Method("OnCancel", &ZLDialogManager::OnCancel);
 }
