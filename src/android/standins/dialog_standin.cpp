@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kDialogs = "com.orbel.zlnative.dialog.ZLDialogManager";
 
-// Main thread only: dialogs are shown, answered and dismissed there.
+// The dialogs on screen. Main thread only: dialogs are shown, answered and dismissed there.
 std::map<int, engine::Ref<engine::GameObject>> g_open;
 int g_nextId = 1;
 
@@ -100,11 +100,13 @@ bool AnswerDesktopDialog(int id, bool submit) {
 
 std::vector<int> OpenDesktopDialogs() {
     std::vector<int> ids;
-    for (auto& [id, view] : g_open) ids.push_back(id);
+    for (auto& [id, view] : g_open)
+        if (view.Get()) ids.push_back(id);
     return ids;
 }
 
 void RegisterDialogPlugin(InProcessBackend& backend) {
+    g_open.clear();  // a new backend starts with no dialog open
     backend.RegisterClass(kDialogs)
         .Static("ZLShowDialog", {"String", "String"}, JavaType::Int,
                 [](const JavaArgs& a) { return Show("ZLShowDialog", a, "", ""); })
