@@ -550,17 +550,23 @@ std::shared_ptr<JniBackend> JniBackend::Attach(JavaVM* vm, jobject classLoader, 
 }
 
 std::shared_ptr<JniBackend> JniBackend::EmbeddedJvm(const std::string& classPath, JniConfig config) {
+#ifdef __ANDROID__
+    throw JavaException("Android runs the app's own JVM: use JniBackend::Attach");
+#else
     {
         std::lock_guard lock(g_jniMutex);
         if (g_embedded) return g_embedded;
     }
     std::string cp = "-Djava.class.path=" + classPath;
-    JavaVMOption options[2];
+    JavaVMOption options[3];
     options[0].optionString = cp.data();
     options[1].optionString = const_cast<char*>("-Xrs");  // leave the process's signals alone
+    // No attach listener thread: nothing attaches tools to a test process, and its clean-up at
+    // exit races inside the JVM.
+    options[2].optionString = const_cast<char*>("-XX:+DisableAttachMechanism");
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
+    args.nOptions = 3;
     args.options = options;
     args.ignoreUnrecognized = JNI_FALSE;
     JavaVM* vm = nullptr;
@@ -571,6 +577,7 @@ std::shared_ptr<JniBackend> JniBackend::EmbeddedJvm(const std::string& classPath
     std::lock_guard lock(g_jniMutex);
     g_embedded = backend;
     return backend;
+#endif
 }
 
 std::shared_ptr<JavaClass> JniBackend::FindClass(const std::string& name) {

@@ -18,8 +18,10 @@ class PluginFixture : public ::testing::TestWithParam<bridgetest::BackendCase> {
 protected:
     engine::Engine engine;
 
-    PluginFixture() {
+    // `extraRoot`: resources searched before the game's own.
+    explicit PluginFixture(const std::string& extraRoot = {}) {
         RegisterGameTypes(engine.registry());
+        if (!extraRoot.empty()) engine.resources().AddRoot(extraRoot);
         engine.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
     }
     void SetUp() override {
