@@ -69,7 +69,7 @@ private:
     std::multimap<std::string, StandInSignature> constructors_;  // all under "<init>"
 };
 
-class InProcessBackend : public JavaBackend {
+class InProcessBackend : public JavaBackend, public std::enable_shared_from_this<InProcessBackend> {
 public:
     InProcessBackend();
     ~InProcessBackend() override;

@@ -48,11 +48,13 @@ void RegisterAndroidFramework(InProcessBackend& backend, std::function<void(cons
     auto context = std::make_shared<StandInObject>("android.content.Context");
     auto activity = std::make_shared<StandInObject>("android.app.Activity");
     activity->Method("getApplicationContext", {}, JavaType::Object, [context](const JavaArgs&) -> JavaValue { return context; });
-    InProcessBackend* ui = &backend;
+    std::weak_ptr<InProcessBackend> ui = backend.weak_from_this();
     activity->Method("runOnUiThread", {"java.lang.Runnable"}, JavaType::Void, [ui](const JavaArgs& a) -> JavaValue {
         if (IsNull(a[0])) throw JavaException("java.lang.NullPointerException: runOnUiThread(null)");
+        auto live = ui.lock();
+        if (!live) throw JavaException("the activity has ended");
         JavaRef runnable = std::get<JavaRef>(a[0]);
-        ui->RunOnUiThread([runnable] { runnable->Call("run", {}, JavaType::Void); });
+        live->RunOnUiThread([runnable] { runnable->Call("run", {}, JavaType::Void); });
         return nullptr;
     });
     backend.SetCurrentActivity(activity);

@@ -73,7 +73,7 @@ nlohmann::ordered_json Parameters(const JavaValue& map) {
 }  // namespace
 
 void AdSideStandIn::Init(InProcessBackend& backend, const std::string&, float, JavaRef listener) {
-    backend_ = &backend;
+    backend_ = backend.weak_from_this();
     listener_ = std::move(listener);
 }
 
@@ -82,15 +82,16 @@ void AdSideStandIn::LoadAds(const std::string& name) {
 }
 
 void AdSideStandIn::Callback(const std::string& method, JavaArgs args) {
-    if (!backend_ || !listener_) return;
+    auto backend = backend_.lock();
+    if (!backend || !listener_) return;
     JavaRef listener = listener_;
-    backend_->RunOnUiThread([listener, method, args = std::move(args)] { listener->Call(method, args, JavaType::Void); });
+    backend->RunOnUiThread([listener, method, args = std::move(args)] { listener->Call(method, args, JavaType::Void); });
 }
 
 void RegisterPluginSdk(InProcessBackend& backend, PluginSdkOptions options) {
     auto file = std::make_shared<AnalyticsFile>(options.analyticsFile);
     auto ads = options.ads;
-    InProcessBackend* self = &backend;
+    std::weak_ptr<InProcessBackend> self = backend.weak_from_this();
     auto exitGame = std::make_shared<std::function<void()>>(std::move(options.exitGame));
     std::string channel = options.channelName;
 
@@ -103,7 +104,9 @@ void RegisterPluginSdk(InProcessBackend& backend, PluginSdkOptions options) {
 
     backend.RegisterClass(kSdk)
         .Static("InitAds", {"String", "float", kListener}, JavaType::Object, record("InitAds", [ads, self](const JavaArgs& a) -> JavaValue {
-            ads->Init(*self, Str(a[0]), std::get<float>(a[1]), IsNull(a[2]) ? nullptr : std::get<JavaRef>(a[2]));
+            auto live = self.lock();
+            if (!live) throw JavaException("the plug-in's process has ended");
+            ads->Init(*live, Str(a[0]), std::get<float>(a[1]), IsNull(a[2]) ? nullptr : std::get<JavaRef>(a[2]));
             auto w = std::make_shared<RecordingObject>("com.zell.zlpluginsdk.ZLADSWrapper");
             auto name = [](const JavaArgs& x) { return Str(x[0]); };
             w->On("Create", {"String"}, JavaType::Void, [ads, name](const JavaArgs& x) -> JavaValue { ads->Create(name(x)); return nullptr; })

@@ -35,7 +35,7 @@ public:
 protected:
     // Calls the listener's method on the backend's UI thread.
     void Callback(const std::string& method, JavaArgs args);
-    InProcessBackend* backend_ = nullptr;
+    std::weak_ptr<InProcessBackend> backend_;
     JavaRef listener_;
 };
 

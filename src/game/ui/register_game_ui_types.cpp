@@ -43,9 +43,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Property("m_Veritical", &ZLUIFlippable::vertical, &ZLUIFlippable::set_vertical, "Mirror top to bottom");
     r.Register<TextSpacing, engine::BaseMeshEffect>("TextSpacing")
         .Field("_textSpacing", &TextSpacing::_textSpacing, "Extra distance per character");
-    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript")
-        .Field("m_URL", &RateOpenUrlScript::m_URL, "Store address (set by the channel table)")
-        .Method("OpenUrl", &RateOpenUrlScript::OpenUrl);
+    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript");
     r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
         .NotPlaceable()
         .Method("OnSubmit", &ZLDialogManager::OnSubmit)

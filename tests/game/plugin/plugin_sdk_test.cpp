@@ -3,6 +3,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "android/standins/desktop_standins.h"
+#include "engine/application.h"
 
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -40,6 +45,44 @@ TEST(BannerPosition, ScreenPointsBecomeTopLeftPixelsTruncatedTowardZero) {
     } rows[] = {{{100.7f, 200.2f}, {100, 1719}}, {{0, 1920}, {0, 0}}, {{-0.5f, 1920.5f}, {0, 0}}};
     for (auto& r : rows)
         EXPECT_EQ(ZLPluginSDKUtils::GetCustomBannerPosition(r.point, nullptr), r.expected) << r.point.x << ", " << r.point.y;
+}
+
+// The desktop plug-in is an honest offline one: the channel it was given, events in a file, and an
+// exit flow that ends the game.
+TEST(DesktopPluginSdk, ReportsItsChannelWritesEventsAndEndsTheGame) {
+    engine::Engine e;
+    const std::string file = std::filesystem::temp_directory_path() / ("lr-analytics-" + std::to_string(::getpid()) + ".jsonl");
+    std::filesystem::remove(file);
+    bridge::standins::DesktopOptions options;
+    options.sdk.channelName = "meizu";
+    options.sdk.analyticsFile = file;
+    options.sdk.exitGame = [] { engine::Application::Quit(); };
+    bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(options)));
+    ZLPluginSDKAndroid::Reset();
+    ZLPluginSDKMgr::Init(std::make_unique<ZLPluginSDKAndroid>());
+
+    EXPECT_EQ(ZLPluginSDKMgr::ChannelName(), "meizu");
+    ZLPluginSDKMgr::InitAnalysis("cfg");
+    AnalysisParameters p{{"level", 3.0}, {"from", std::string("home")}};
+    ZLPluginSDKMgr::ZLAnalysisPlugin()->CustomEvent("解锁关卡 2", nullptr);
+    ZLPluginSDKMgr::ZLAnalysisPlugin()->CustomEvent("hint", &p);
+    ZLPluginSDKMgr::ZLAnalysisPlugin()->onFaild("m", "timeout");
+    std::stringstream written;
+    written << std::ifstream(file).rdbuf();
+    EXPECT_EQ(written.str(),
+              "{\"event\":\"解锁关卡 2\",\"parameters\":null}\n"
+              "{\"event\":\"hint\",\"parameters\":{\"from\":\"home\",\"level\":3.0}}\n"
+              "{\"failed\":\"m\",\"cause\":\"timeout\"}\n");
+
+    ZLPluginSDKMgr::ExiteGame();
+    EXPECT_FALSE(e.application().quitRequested) << "the exit flow ends the game on the main thread";
+    e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(e.application().quitRequested);
+
+    ZLPluginSDKMgr::Reset();
+    ZLPluginSDKAndroid::Reset();
+    bridge::JavaBackend::Install(nullptr);
+    std::filesystem::remove(file);
 }
 
 using PluginCalls = PluginFixture;
