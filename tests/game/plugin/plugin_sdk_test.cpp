@@ -9,6 +9,8 @@
 #include "android/standins/desktop_standins.h"
 #include "engine/application.h"
 
+#include "engine/camera.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "game/ads/analysis_adapter.h"
@@ -45,6 +47,12 @@ TEST(BannerPosition, ScreenPointsBecomeTopLeftPixelsTruncatedTowardZero) {
     } rows[] = {{{100.7f, 200.2f}, {100, 1719}}, {{0, 1920}, {0, 0}}, {{-0.5f, 1920.5f}, {0, 0}}};
     for (auto& r : rows)
         EXPECT_EQ(ZLPluginSDKUtils::GetCustomBannerPosition(r.point, nullptr), r.expected) << r.point.x << ", " << r.point.y;
+
+    // Through a camera at the origin showing 10 world units over 1920 pixels (192 a unit), the
+    // world point (1, -2) is the screen point (732, 576).
+    e.NewScene("Banner");
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    EXPECT_EQ(ZLPluginSDKUtils::GetCustomBannerPosition({1, -2}, camera), std::make_pair(732, 1344));
 }
 
 // The desktop plug-in is an honest offline one: the channel it was given, events in a file, and an
