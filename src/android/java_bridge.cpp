@@ -1,7 +1,6 @@
 #include "android/java_bridge.h"
 
-#include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <mutex>
 
 namespace bridge {
@@ -43,16 +42,23 @@ bool IsNull(const JavaValue& v) {
     return false;
 }
 
-std::string JavaNumberText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e7) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f", value);
-        return buf;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", value);
-    return buf;
+namespace {
+
+// The shortest text that reads back as the same number, with ".0" on whole numbers, as Java's
+// toString writes plain values.
+template <class T>
+std::string ShortestText(T value) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    std::string s(buf, r.ptr);
+    if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+    return s;
 }
+
+}  // namespace
+
+std::string JavaNumberText(double value) { return ShortestText(value); }
+std::string JavaNumberText(float value) { return ShortestText(value); }
 
 std::string DescribeValue(const JavaValue& v) {
     if (IsNull(v)) return "null";

@@ -33,5 +33,6 @@ bool IsNull(const JavaValue& v);
 std::string DescribeValue(const JavaValue& v);
 // Java's Float.toString / Double.toString for the plain values the wire uses ("3.0", "1.5").
 std::string JavaNumberText(double value);
+std::string JavaNumberText(float value);
 
 }  // namespace bridge
