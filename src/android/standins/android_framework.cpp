@@ -6,6 +6,13 @@
 #include "engine/engine.h"
 
 namespace bridge::standins {
+std::string TextOf(const JavaValue& v) {
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* r = std::get_if<JavaRef>(&v))
+        if (auto* so = dynamic_cast<StringObject*>(r->get())) return so->text();
+    return {};
+}
+
 HashMapObject::HashMapObject() : StandInObject("java.util.HashMap") {
     Method("put", {"Object", "Object"}, JavaType::Object, [this](const JavaArgs& a) -> JavaValue {
         std::lock_guard lock(mutex_);
@@ -31,10 +38,10 @@ std::vector<std::pair<JavaValue, JavaValue>> HashMapObject::Entries() const {
 
 void RegisterAndroidFramework(InProcessBackend& backend, std::function<void(const std::string&)> showToast) {
     backend.RegisterClass("java.lang.String").Constructor({"String"}, [](const JavaArgs& a) -> JavaRef {
-        return std::make_shared<StringObject>(IsNull(a[0]) ? "" : std::get<std::string>(a[0]));
+        return std::make_shared<StringObject>(TextOf(a[0]));
     });
     backend.RegisterClass("java.lang.Double").Constructor({"String"}, [](const JavaArgs& a) -> JavaRef {
-        std::string text = IsNull(a[0]) ? "" : std::get<std::string>(a[0]);
+        std::string text = TextOf(a[0]);
         double value = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size())
@@ -65,7 +72,7 @@ void RegisterAndroidFramework(InProcessBackend& backend, std::function<void(cons
         .Field("LENGTH_LONG", JavaType::Int, 1)
         .Static("makeText", {"android.content.Context", "String", "int"}, JavaType::Object, [present](const JavaArgs& a) -> JavaValue {
             WireLog::Record("android.widget.Toast", "makeText", a);
-            std::string text = IsNull(a[1]) ? "" : std::get<std::string>(a[1]);
+            std::string text = TextOf(a[1]);
             auto toast = std::make_shared<StandInObject>("android.widget.Toast");
             toast->Method("show", {}, JavaType::Void, [present, text](const JavaArgs& none) -> JavaValue {
                 WireLog::Record("android.widget.Toast", "show", none);

@@ -47,6 +47,9 @@ private:
     std::map<std::string, std::pair<JavaValue, JavaValue>> entries_;
 };
 
+// The text of a String argument (a C++ string or a java.lang.String object); "" for null.
+std::string TextOf(const JavaValue& v);
+
 // `showToast` is given each toast's text on the main thread (the desktop draws it over the game).
 void RegisterAndroidFramework(InProcessBackend& backend, std::function<void(const std::string&)> showToast);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "android/engine_messages.h"
+#include "android/standins/android_framework.h"
 #include "android/standins/wire_log.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -22,7 +23,7 @@ constexpr const char* kDialogs = "com.orbel.zlnative.dialog.ZLDialogManager";
 std::map<int, engine::Ref<engine::GameObject>> g_open;
 int g_nextId = 1;
 
-std::string Str(const JavaValue& v) { return IsNull(v) ? std::string() : std::get<std::string>(v); }
+std::string Str(const JavaValue& v) { return TextOf(v); }
 
 engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {
     engine::GameObject* go = engine::GameObject::Create(name, parent, true);

@@ -16,22 +16,19 @@ namespace {
 constexpr const char* kSdk = "com.zell.zlpluginsdk.ZLPluginSDK";
 constexpr const char* kListener = "com.zell.zlpluginsdk.ZLADSListener";
 
-std::string Str(const JavaValue& v) { return IsNull(v) ? std::string() : std::get<std::string>(v); }
+std::string Str(const JavaValue& v) { return TextOf(v); }
 
 // A StandInObject whose every method records its call first.
 class RecordingObject : public StandInObject {
 public:
-    explicit RecordingObject(std::string className) : StandInObject(className), short_(std::move(className)) {}
+    using StandInObject::StandInObject;
     RecordingObject& On(const std::string& name, std::vector<std::string> params, JavaType result, StandInMethod body) {
-        Method(name, std::move(params), result, [owner = short_, name, body = std::move(body)](const JavaArgs& a) {
+        Method(name, std::move(params), result, [owner = ClassName(), name, body = std::move(body)](const JavaArgs& a) {
             WireLog::Record(owner, name, a);
             return body(a);
         });
         return *this;
     }
-
-private:
-    std::string short_;
 };
 
 // Appends one analytics record as a JSON line.
@@ -58,9 +55,7 @@ nlohmann::ordered_json Parameters(const JavaValue& map) {
     auto* hashMap = dynamic_cast<HashMapObject*>(std::get<JavaRef>(map).get());
     if (!hashMap) return out;
     for (auto& [k, v] : hashMap->Entries()) {
-        std::string key = DescribeValue(k);
-        if (auto* s = std::get_if<std::string>(&k)) key = *s;
-        else if (auto* so = dynamic_cast<StringObject*>(std::get_if<JavaRef>(&k) ? std::get<JavaRef>(k).get() : nullptr)) key = so->text();
+        std::string key = TextOf(k);
         JavaObject* value = std::get_if<JavaRef>(&v) ? std::get<JavaRef>(v).get() : nullptr;
         if (auto* d = dynamic_cast<DoubleObject*>(value)) out[key] = d->value();
         else if (auto* t = dynamic_cast<StringObject*>(value)) out[key] = t->text();
