@@ -5,7 +5,7 @@
 #include "game/ads/zl_sdk.h"
 #include "game/core/game_facade.h"
 #include "game/inventory/register_inventory_types.h"
-#include "game/plugin/channel_link.h"
+#include "game/plugin/register_plugin_types.h"
 #include "game/screen/screen_manager.h"
 #include "game/story/register_story_commands.h"
 #include "game/ui/register_game_ui_types.h"

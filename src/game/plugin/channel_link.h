@@ -11,8 +11,7 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
-}  // namespace engine
+}
 
 namespace ZLChannel {
 
@@ -35,5 +34,3 @@ protected:
 };
 
 }  // namespace ZLChannel
-
-void RegisterPluginTypes(engine::TypeRegistry& registry);
