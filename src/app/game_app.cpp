@@ -8,6 +8,7 @@
 #include "app/resource_roots.h"
 #include "app/walkthrough/walkthrough_runner.h"
 #include "app/walkthrough/walkthrough_script.h"
+#include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -37,6 +38,13 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
 
     AddResourceRoots(e.resources(), options.assetRoots);
     RegisterAllTypes(e.registry());
+
+    // The desktop has no JVM: the plug-ins are the in-process stand-ins.
+    bridge::standins::DesktopOptions android;
+    android.sdk.channelName = options.channel;
+    android.sdk.analyticsFile = data + "/analytics.jsonl";
+    android.sdk.exitGame = [] { engine::Application::Quit(); };
+    bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(android)));
 }
 
 int RunFrames(engine::Engine& e, const AppOptions& options) {

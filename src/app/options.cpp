@@ -25,7 +25,7 @@ T Number(const std::string& flag, const std::string& text) {
 std::string Usage() {
     return "usage: lockedrooms [--headless] [--frames N | --seconds S] [--scene NAME] [--data-dir DIR]\n"
            "                   [--lang LANGUAGE] [--window WxH] [--screenshot FILE.png] [--walkthrough FILE]\n"
-           "                   [--assets DIR]\n";
+           "                   [--assets DIR] [--channel NAME]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
@@ -65,6 +65,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
             o.walkthrough = value();
         } else if (a == "--assets") {
             o.assetRoots.push_back(value());
+        } else if (a == "--channel") {
+            o.channel = value();
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"\n" + Usage());
         }

@@ -9,6 +9,7 @@
 #include "game/puzzles/register_pattern_lock_types.h"
 #include "game/puzzles/register_teeth_jigsaw_keypad_types.h"
 #include "game/puzzles/register_order_lock_types.h"
+#include "game/plugin/register_plugin_types.h"
 #include "game/screen/screen_manager.h"
 #include "game/story/register_story_commands.h"
 #include "game/ui/register_game_ui_types.h"
@@ -25,4 +26,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTeethJigsawKeypadTypes(registry);
     RegisterHintsTypes(registry);
     RegisterOrderLockTypes(registry);
+    RegisterPluginTypes(registry);
 }
