@@ -77,10 +77,15 @@ TEST_F(GameFixture, LoadingALevelShowsTheLevelBarsAndAnInterstitialFromTheSecond
     game()->LoadLevelScene(first, false);
     EXPECT_EQ(adCalls(), (std::vector<std::string>{"ZlSdk.ShowIntertertalAd", "ZlSdk.ShowBannerAd"}));
 
+    Tick();
     Level* locked = levels()->FindLevelById(2);
+    const std::string saved = SavedFile();
     game()->LoadLevelScene(locked, true);  // by key, still locked: nothing at all
     EXPECT_TRUE(adCalls().empty());
     EXPECT_FALSE(locked->Continue);
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"ItemInventoryTab_Panel", "AD_Panel", "Top_Panel"}));
+    EXPECT_EQ(SavedFile(), saved);
 }
 
 TEST_F(GameFixture, TestModeShowsNoAdverts) {
@@ -140,7 +145,9 @@ TEST_F(GameFixture, PassingLevel3UnlocksLevel4AndSendsItsUnlockEvent) {
     EXPECT_EQ(RecordedAnalytics::events, std::vector<std::string>{"解锁关卡 4"});
 }
 
-TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
+// Past the last level the game ends on the home screen with its message; the last level stays
+// the one to continue, so that a restart has a level to show.
+TEST_F(GameFixture, TheLastLevelsDoorShowsTheEndingAndKeepsTheLevelToContinue) {
     AnalyticsInstalled analytics;
     Start();
     Level* last = levels()->FindLevelbyName("Room5");
@@ -149,10 +156,42 @@ TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
     Tick();
     game()->SetDoorOpen();
     game()->PassLevelByDoorOpen();
-    EXPECT_FALSE(engine.HasPendingSceneLoad());
-    EXPECT_EQ(levels()->FindCurrLevelInfo(), nullptr) << "no level keeps the continue mark";
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Home_Panel"});
+    EXPECT_TRUE(engine::GameObject::Find("Ending")) << "the ending message is shown";
+    EXPECT_EQ(levels()->FindCurrLevelInfo(), last);
     EXPECT_EQ(ReadLevelList(SavedFile(), "save"), levels()->Levels());
     EXPECT_TRUE(RecordedAnalytics::events.empty()) << "no event when no level follows";
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home") << "the room is left";
+    UIManager::Instance()->PushPanel(UIPanelType::Level_Panel);
+    EXPECT_FALSE(engine::GameObject::Find("Ending")) << "the message goes with the home screen";
+}
+
+// A level whose scene fails its load checks changes nothing, chosen in the level select or
+// reached through a door: no load, no save, no advert, and the player is at the level select.
+TEST_F(GameFixture, ALevelThatCannotLoadLeavesThePlayerAtTheLevelSelect) {
+    WriteSave(WriteLevelList({{1, "Room1", "Sprites/Levels", true, true}, {2, "BrokenRoom", "Sprites/Levels", false, true}}));
+    Start();
+    engine::Debug::EnableChannel("ads");
+    UIManager::Instance()->PushPanel(UIPanelType::Level_Panel);
+    const std::string saved = SavedFile();
+    engine::LogCapture log;
+    levels()->LevelGOList()[1]->OnClickLevelBt();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Home_Panel", "Level_Panel"}));
+    EXPECT_EQ(SavedFile(), saved);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BrokenRoom.json: at /objects/0/components/0/type"));
+    for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
+
+    levels()->LevelGOList()[0]->OnClickLevelBt();
+    Tick();
+    const std::string beforeDoor = SavedFile();
+    game()->SetDoorOpen();
+    game()->PassLevelByDoorOpen();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Home_Panel", "Level_Panel"}));
+    EXPECT_EQ(SavedFile(), beforeDoor);
+    EXPECT_EQ(game()->GetCurrLevel()->Name, "Room1");
 }
 
 TEST_F(GameFixture, ClickingALockedCellDoesNothingAndAnUnlockedOneLoadsItsLevel) {
