@@ -84,6 +84,8 @@ int RunGame(const AppOptions& options) {
             code = RunFrames(e, options);
         }
         if (options.screenshot && !e.platform().SaveScreenshot(*options.screenshot)) return 1;
+        // A failure the game reported (a level list it cannot start from) ends the program.
+        if (e.application().exitCode != 0) return e.application().exitCode;
         return code;
     } catch (const engine::SceneLoadError& err) {
         std::cerr << "lockedrooms: " << err.what() << "\n";

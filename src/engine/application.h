@@ -27,6 +27,7 @@ struct ApplicationState {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string lastOpenedURL;
     bool quitRequested = false;
+    int exitCode = 0;  // the program's exit code once it quits
 };
 
 struct ScreenState {
@@ -42,7 +43,8 @@ public:
     static SystemLanguage systemLanguage();
     static NetworkReachability internetReachability();
     static void OpenURL(const std::string& url);
-    static void Quit();
+    // Ends the program after this frame; a non-zero code reports a failure.
+    static void Quit(int exitCode = 0);
 };
 
 class Screen {

@@ -1,6 +1,9 @@
 // The program's choice of backend and its screenshots, run in-process as the command line asks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/platform_factory.h"
@@ -49,6 +52,22 @@ TEST(Program, ScreenshotOfTheStartSceneHasTheScreenSize) {
         EXPECT_EQ(shot.width(), c.width);
         EXPECT_EQ(shot.height(), c.height);
     }
+}
+
+// A built-in level list the game cannot start from ends the program with an error, and nothing
+// of it reaches the data folder.
+TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {
+    auto dir = sdltest::TempDir("program-broken-list");
+    std::filesystem::create_directories(dir / "Resources/Jsons");
+    std::ofstream(dir / "Resources/Jsons/Level.json") << R"([{"Id":1,"Name":"Level1","UnLock":tru)";
+    testing::internal::CaptureStderr();
+    int code = app::RunGame(Parse({"--headless", "--frames", "3", "--data-dir", (dir / "data").string(), "--assets",
+                                   (dir / "Resources").string()}));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_NE(err.find("the game cannot start"), std::string::npos) << err;
+    EXPECT_NE(err.find("Level.json at /"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Level.json"));
 }
 
 }  // namespace

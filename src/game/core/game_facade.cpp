@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -68,6 +69,7 @@ void GameFacade::Start() {
         levels->Init();
     } catch (const LevelListError& e) {
         engine::Debug::LogError(std::string("GameFacade: the game cannot start: ") + e.what());
+        engine::Application::Quit(1);
         return;
     }
     mLevelSystem = std::move(levels);
