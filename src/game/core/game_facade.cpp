@@ -96,8 +96,11 @@ void GameFacade::Start() {
 
 void GameFacade::Update() {
     if (mLevelSystem) mLevelSystem->Update();
-    if (IsTest)
+    // Without the item catalogue the error is logged once and the picked item is not moved.
+    if (IsTest && !inventoryMissing_) {
         if (InventoryManager* items = InventoryManager::Instance()) items->PickItemFollowMouse();
+        else inventoryMissing_ = true;
+    }
 }
 
 Level* GameFacade::GetCurrLevel() {

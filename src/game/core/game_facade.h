@@ -89,6 +89,7 @@ private:
     engine::Ref<AD_Panel> adPanel_;
     bool firstLoadLevel = true;
     bool isDoorOpen = false;
+    bool inventoryMissing_ = false;
     std::unique_ptr<LevelSystem> mLevelSystem;
 };
 

@@ -98,6 +98,15 @@ TEST_F(GameFixture, TestModeShowsNoAdverts) {
     for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
 }
 
+TEST_F(GameFixture, TestModeWithoutTheItemCatalogueSaysSoOnce) {
+    engine::LogCapture log;
+    Start("RootTest");  // the fixture's root has no "InventoryManager_Empty"
+    Tick(5);
+    int said = 0;
+    for (auto& e : log.Entries()) said += e.message.find("\"InventoryManager_Empty\"") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
+
 // Records the analytics events the game sends while it is installed.
 struct RecordedAnalytics : IAnalysisAdapter {
     static inline std::vector<std::string> events;
