@@ -70,4 +70,24 @@ TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data/Level.json"));
 }
 
+// In a room the top bar reaches the top edge of the screen: no strip of room art above it.
+TEST(Program, TheTopBarCoversTheTopOfTheScreenInARoom) {
+    auto dir = sdltest::TempDir("program-top-bar");
+    const std::string shot = (dir / "room.png").string();
+    std::ofstream(dir / "room.walk") << "click UICanvas/Home_Panel/StartButton\n"
+                                        "click UICanvas/Level_Panel/ChangLevel_Grid/Level[0]\n"
+                                        "wait 2 frames\n"
+                                        "screenshot " << shot << "\n";
+    ASSERT_EQ(app::RunGame(Parse({"--headless", "--screenshot", (dir / "last.png").string(), "--window", "540x960",
+                                  "--data-dir", (dir / "data").string(), "--walkthrough", (dir / "room.walk").string()})),
+              0);
+    sdltest::Picture room(shot);
+    const engine::Color32 bar{0x3E, 0x52, 0x68, 255}, ink{0x23, 0x30, 0x3F, 255};
+    for (int x : {10, 150, 270, 400, 530})
+        for (int y = room.height() - 6; y < room.height(); ++y) {
+            engine::Color32 c = room.At(x, y);
+            EXPECT_TRUE(sdltest::Near(c, bar, 24) || sdltest::Near(c, ink, 24)) << x << "," << y << ": " << sdltest::Describe(c);
+        }
+}
+
 }  // namespace
