@@ -7,6 +7,9 @@
 #include "engine/scene_loader.h"
 #include "engine/type_registry.h"
 #include "engine/ui/image.h"
+#include "game/ui/toast.h"
+
+void GameTool::ShowToast(const std::string& context) { toast::Show(context); }
 
 engine::GameObject* GameTool::InstantiateGO(const std::string& path) {
     try {
