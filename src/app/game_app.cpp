@@ -21,6 +21,13 @@ namespace {
 void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice) {
     e.screen().width = choice.screenWidth;
     e.screen().height = choice.screenHeight;
+    if (options.safeAreaInsets) {
+        auto [left, top, right, bottom] = *options.safeAreaInsets;
+        float w = static_cast<float>(choice.screenWidth - left - right), h = static_cast<float>(choice.screenHeight - top - bottom);
+        if (w <= 0 || h <= 0) throw std::invalid_argument("--safe-area leaves no screen");
+        e.screen().safeArea = {static_cast<float>(left), static_cast<float>(bottom), w, h};
+        e.screen().safeAreaSet = true;
+    }
 
     std::string data = options.dataDir ? *options.dataDir : choice.dataFolder;
     while (data.size() > 1 && (data.back() == '/' || data.back() == '\\')) data.pop_back();

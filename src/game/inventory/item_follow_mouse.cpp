@@ -44,13 +44,15 @@ engine::Rect ScreenRect(const engine::RectTransform& rect) {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-// The screen rectangle of a bar that is shown (a scene object of that name whose fader, if any, is
-// not transparent); nothing otherwise.
+// The screen rectangle of a bar panel that is shown (its fader, if any, not transparent): its
+// child "Bar", the strip the player sees, or else the panel itself; nothing when hidden.
 std::optional<engine::Rect> ShownBar(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
-    engine::RectTransform* rect = go ? go->rectTransform() : nullptr;
-    if (!rect) return std::nullopt;
+    if (!go) return std::nullopt;
     if (auto* fader = go->GetComponent<engine::CanvasGroup>(); fader && fader->alpha() <= 0) return std::nullopt;
+    engine::Transform* strip = go->transform()->Find("Bar");
+    engine::RectTransform* rect = strip ? strip->gameObject()->rectTransform() : go->rectTransform();
+    if (!rect) return std::nullopt;
     return ScreenRect(*rect);
 }
 
