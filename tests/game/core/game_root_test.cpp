@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
@@ -219,9 +220,94 @@ TEST_F(GameFixture, StoreItemStartsTheSoundBlockEvenForABadId) {
     engine::LogCapture log;
     game()->StoreItem("x");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"x\" is not a decimal item id"));
-    EXPECT_TRUE(game()->DataFlowchart->FindBlock("GetClip") != nullptr);
+    EXPECT_TRUE(game()->DataFlowchart->GetBooleanVariable("GetClipPlayed")) << "the sound block ran";
     game()->BlockStartExecution("NoSuchBlock");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Which panels show themselves again when the panel above them goes: the bars, the advert frame
+// and the home screen do; the level select, the menu and the hint window do not.
+TEST_F(GameFixture, EachPanelResumesAsItsKindDoes) {
+    Start();
+    const std::pair<UIPanelType, bool> rows[] = {
+        {UIPanelType::Level_Panel, false}, {UIPanelType::ItemInventoryTab_Panel, true},
+        {UIPanelType::TiShi_Panel, false}, {UIPanelType::CaiDan_Panel, false},
+        {UIPanelType::AD_Panel, true},     {UIPanelType::Top_Panel, true},
+        {UIPanelType::Home_Panel, true},
+    };
+    for (auto [type, shows] : rows) {
+        BasePanel* panel = UIManager::Instance()->FindPanel(type);
+        ASSERT_NE(panel, nullptr);
+        panel->OnExit();
+        panel->OnResume();
+        EXPECT_EQ(Fader(panel->name())->alpha(), shows ? 1.0f : 0.0f) << panel->name();
+        EXPECT_EQ(Fader(panel->name())->blocksRaycasts(), shows) << panel->name();
+    }
+}
+
+// The menu over the top bar: the bar stays shown under it and is all that shows once it closes.
+TEST_F(GameFixture, TheMenuOverTheTopBarLeavesTheBarWhenItCloses) {
+    Start();
+    UIManager* ui = UIManager::Instance();
+    ui->PopAllPanel();
+    ui->PushPanel(UIPanelType::Top_Panel);
+    ui->PushPanel(UIPanelType::CaiDan_Panel);
+    EXPECT_EQ(Fader("CaiDan_Panel")->alpha(), 1.0f);
+    EXPECT_EQ(Fader("Top_Panel")->alpha(), 1.0f);
+    ui->PopPanel();
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Top_Panel"});
+    EXPECT_EQ(Fader("CaiDan_Panel")->alpha(), 0.0f);
+    EXPECT_FALSE(Fader("CaiDan_Panel")->blocksRaycasts());
+    EXPECT_EQ(Fader("Top_Panel")->alpha(), 1.0f);
+}
+
+// The top bar shows the level current when it is entered, and keeps that number until entered again.
+TEST_F(GameFixture, TheTopBarsNumberIsTakenWhenItIsEntered) {
+    Start();
+    UIManager* ui = UIManager::Instance();
+    engine::Text* number = dynamic_cast<Top_Panel*>(ui->FindPanel(UIPanelType::Top_Panel))->CurrLevel_Text.Get();
+    ASSERT_NE(number, nullptr);
+    ui->PushPanel(UIPanelType::Top_Panel);
+    EXPECT_EQ(number->text(), "1");
+    levels()->UpdateLevelInfo(3, false, false);
+    levels()->CurrLevel = levels()->FindCurrLevelInfo();
+    EXPECT_EQ(number->text(), "1");
+    ui->PopPanel();
+    ui->PushPanel(UIPanelType::Top_Panel);
+    EXPECT_EQ(number->text(), "3");
+}
+
+TEST_F(GameFixture, TheHomeButtonsOpenTheStorePages) {
+    Start();
+    auto* home = dynamic_cast<Home_Panel*>(UIManager::Instance()->FindPanel(UIPanelType::Home_Panel));
+    ASSERT_NE(home, nullptr);
+    home->PackName = "com.example.rooms";
+    home->DeveloperId = "5700313618786177705";
+    home->OnClickDianZanBtn();
+    EXPECT_EQ(engine.application().lastOpenedURL, "https://play.google.com/store/apps/details?id=com.example.rooms");
+    home->OnClickShouBingBtn();
+    EXPECT_EQ(engine.application().lastOpenedURL, "https://play.google.com/store/apps/dev?id=5700313618786177705");
+}
+
+TEST_F(GameFixture, TheHintWindowsOkButtonAsksForTheAnswerVideo) {
+    Start();
+    engine::Debug::EnableChannel("ads");
+    engine::LogCapture log;
+    engine::GameObject::Find("OK")->GetComponent<engine::Button>()->onClick.Invoke();
+    bool asked = false;
+    for (auto& e : log.Entries()) asked |= e.channel == "ads" && e.message.starts_with("ZlSdk.OnWatchAd_ByGetAnswerTipBtn");
+    EXPECT_TRUE(asked);
+}
+
+// UpdateLevelInfo unlocks only its own cell: the lock overlays of other locked cells stay.
+TEST_F(GameFixture, UnlockingALevelLeavesTheOtherLocksInPlace) {
+    Start();
+    levels()->UpdateLevelInfo(3, false, false);
+    for (int i = 0; i < 5; ++i) {
+        bool locked = i == 1 || i == 3 || i == 4;
+        engine::GameObject* lock = levels()->LevelGOList()[i]->transform()->GetChild(1)->gameObject();
+        EXPECT_EQ(lock->activeSelf(), locked) << "cell " << i;
+    }
 }
 
 }  // namespace
