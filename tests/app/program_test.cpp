@@ -90,4 +90,37 @@ TEST(Program, TheTopBarCoversTheTopOfTheScreenInARoom) {
         }
 }
 
+// The picked item is drawn under the menu: with the menu open, the screen is the same whether an
+// item is picked or not.
+TEST(Program, ThePickedItemIsDrawnUnderTheMenu) {
+    auto dir = sdltest::TempDir("program-picked-under-menu");
+    auto shoot = [&](const std::string& name, bool pick, const char* button) {
+        const std::string shot = (dir / (name + ".png")).string();
+        std::ofstream(dir / (name + ".walk")) << "click UICanvas/Home_Panel/StartButton\n"
+                                                 "click UICanvas/Level_Panel/ChangLevel_Grid/Level[0]\n"
+                                                 "wait 2 frames\n"
+                                                 "click Canvas/Magnifier\n"
+                                              << (pick ? "click UICanvas/ItemInventoryTab_Panel/Slot[0]\n" : "")
+                                              << "click UICanvas/Top_Panel/" << button << "\n"
+                                              << "screenshot " << shot << "\n";
+        EXPECT_EQ(app::RunGame(Parse({"--headless", "--screenshot", (dir / "last.png").string(), "--window", "270x480",
+                                      "--data-dir", (dir / ("data-" + name)).string(), "--walkthrough",
+                                      (dir / (name + ".walk")).string()})),
+                  0);
+        return sdltest::Picture(shot);
+    };
+    for (const char* button : {"MenuButton"}) {
+        SCOPED_TRACE(button);
+        sdltest::Picture picked = shoot(std::string("picked-") + button, true, button);
+        sdltest::Picture plain = shoot(std::string("plain-") + button, false, button);
+        // The menu's frame, where the picked item stands (the screen's centre); the bar below
+        // differs by the picked slot's highlight.
+        int differing = 0;
+        for (int y = 150; y < 330; y += 2)
+            for (int x = 50; x < 220; x += 2)
+                differing += !sdltest::Near(picked.At(x, y), plain.At(x, y), 2);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace

@@ -69,6 +69,17 @@ TEST(ScreenAdaptationInGame, ATabletMatchesHeight) {
     EXPECT_EQ(engine::GameObject::Find("UICanvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1);
 }
 
+// UI draws in hierarchy order: the picked item over the bars, under the menu and the hint window.
+TEST(StartScene, DrawsThePickedItemBetweenTheBarsAndTheWindows) {
+    Game g(1080, 1920, {0, 0, 1080, 1920});
+    engine::Transform* root = engine::GameObject::Find("UICanvas")->transform();
+    auto index = [&](const char* name) { return root->Find(name)->GetSiblingIndex(); };
+    EXPECT_GT(index("PickedItem"), index("Top_Panel"));
+    EXPECT_GT(index("PickedItem"), index("ItemInventoryTab_Panel"));
+    EXPECT_LT(index("PickedItem"), index("CaiDan_Panel"));
+    EXPECT_LT(index("PickedItem"), index("TiShi_Panel"));
+}
+
 TEST(SafeAreaOption, ReadsFourPixelInsets) {
     auto o = app::ParseOptions({"--safe-area", "10,80,20,30"});
     ASSERT_TRUE(o && o->safeAreaInsets);
