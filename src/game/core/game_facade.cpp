@@ -4,10 +4,10 @@
 
 #include <charconv>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/application.h"
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
