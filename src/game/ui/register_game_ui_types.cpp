@@ -8,6 +8,8 @@
 #include "game/ui/localization.h"
 #include "game/ui/mesh_effects.h"
 #include "game/ui/sound_switch.h"
+#include "game/ui/native_dialog.h"
+#include "game/ui/rate_open_url.h"
 #include "game/ui/texture_cache.h"
 #include "game/ui/ui_helpers.h"
 #include "game/ui/ui_localized_mgr.h"
@@ -32,6 +34,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Register<Home_Panel, FadingPanel>("Home_Panel")
         .Field("PackName", &Home_Panel::PackName, "The game's store package name")
         .Field("DeveloperId", &Home_Panel::DeveloperId, "The publisher's developer number")
+        .Field("Ending_Text", &Home_Panel::Ending_Text, "The message shown once the last door is passed")
         .Method("OnClickDianZanBtn", &Home_Panel::OnClickDianZanBtn)
         .Method("OnClickShouBingBtn", &Home_Panel::OnClickShouBingBtn);
     r.Register<PTextureMgr, engine::MonoBehaviour>("PTextureMgr");
@@ -54,4 +57,9 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
         .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
         .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
+    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript");
+    r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
+        .NotPlaceable()
+        .Method("OnSubmit", &ZLDialogManager::OnSubmit)
+        .Method("OnCancel", &ZLDialogManager::OnCancel);
 }
