@@ -168,8 +168,11 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& samples) {
         put16(v & 0xffff);
         put16(v >> 16);
     };
-    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    auto tag = [&](const char (&t)[5]) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(t[i]));
+    };
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
+    bytes.reserve(44 + dataSize);
     tag("RIFF");
     put32(36 + dataSize);
     tag("WAVE");
