@@ -56,8 +56,6 @@ public:
     bool IsSoundPlaying() const override;
     void PlayMusic(const AudioClip& clip, float fadeInSeconds) override;
     void StopMusic(float fadeOutSeconds) override;
-    // Waits until the sound calls made so far have reached the mixer.
-    void FlushAudio() { audio_.Flush(); }
     void OpenURL(const std::string& url) override;
     const FontMetrics& Fonts() const override { return atlas_; }
     void SetLanguage(const std::string& language) override;
