@@ -2,16 +2,8 @@
 
 #include "engine/application.h"
 #include "engine/audio.h"
-#include "engine/log.h"
 
-void RoomAmbience::Start() {
-    if (!clip) {
-        engine::Debug::LogError("sound", "RoomAmbience on \"" + name() + "\" has no clip");
-        set_enabled(false);
-        return;
-    }
-    Follow();
-}
+void RoomAmbience::Start() { Follow(); }
 
 void RoomAmbience::Update() { Follow(); }
 
