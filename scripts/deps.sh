@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-noto-cjk xvfb
   openssl
+  openjdk-17-jdk-headless
 )
 
 missing=()

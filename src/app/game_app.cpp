@@ -8,6 +8,7 @@
 #include "app/resource_roots.h"
 #include "app/walkthrough/walkthrough_runner.h"
 #include "app/walkthrough/walkthrough_script.h"
+#include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -37,6 +38,13 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
 
     AddResourceRoots(e.resources(), options.assetRoots);
     RegisterAllTypes(e.registry());
+
+    // The desktop has no JVM: the plug-ins are the in-process stand-ins.
+    bridge::standins::DesktopOptions android;
+    android.sdk.channelName = options.channel;
+    android.sdk.analyticsFile = data + "/analytics.jsonl";
+    android.sdk.exitGame = [] { engine::Application::Quit(); };
+    bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(android)));
 }
 
 int RunFrames(engine::Engine& e, const AppOptions& options) {
@@ -57,6 +65,7 @@ int RunFrames(engine::Engine& e, const AppOptions& options) {
 }
 
 std::vector<WalkthroughStep> ReadWalkthrough(const std::string& file) {
+    if (std::filesystem::is_directory(file)) throw std::invalid_argument("the walkthrough " + file + " is a folder");
     auto text = IOUtility::ReadAllText(file);
     if (!text) throw std::invalid_argument("cannot read the walkthrough " + file);
     return ParseWalkthrough(*text, file);
@@ -68,14 +77,15 @@ int RunGame(const AppOptions& options) {
     try {
         std::vector<WalkthroughStep> steps;
         if (options.walkthrough) steps = ReadWalkthrough(*options.walkthrough);
-        engine::LogCapture log;  // a walkthrough may expect what start-up logged
+        std::optional<engine::LogCapture> log;  // a walkthrough may expect what start-up logged
+        if (options.walkthrough) log.emplace();
         PlatformChoice choice = CreatePlatform(options);
         engine::Engine e(std::move(choice.platform));
         ConfigureEngine(e, options, choice);
         e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
         int code = 0;
         if (options.walkthrough) {
-            WalkthroughResult result = WalkthroughRunner(e, log, *options.walkthrough).Run(steps);
+            WalkthroughResult result = WalkthroughRunner(e, *log, *options.walkthrough).Run(steps);
             if (!result.passed) {
                 std::cerr << "walkthrough failed at " << result.message << "\n";
                 code = 1;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;  // PNG written after the last frame
     std::optional<std::string> walkthrough;
     std::vector<std::string> assetRoots;  // extra resource roots (tests)
+    std::string channel;                  // store channel the desktop plug-in reports; empty: none
 };
 
 // Parses the arguments (without the program name). Throws std::invalid_argument with a message

@@ -250,13 +250,22 @@ void ReadTransform(Transform& t, const nlohmann::json& j, LoadContext& ctx) {
 }  // namespace
 
 // The loader's access to the object model's insides.
+// `depth` is the object's level in the tree being built (a root is 1), prefab instances included.
 struct SceneBuilder {
-    static GameObject* BuildObject(const nlohmann::json& j, Transform* parent, Scene* scene, FileContext& ctx);
+    static GameObject* BuildObject(const nlohmann::json& j, Transform* parent, Scene* scene, FileContext& ctx,
+                                   int depth);
     static GameObject* BuildPrefabTree(const Prefab& prefab, Transform* parent, Scene* scene, FileContext& outer,
-                                       const std::string& idPrefix);
+                                       const std::string& idPrefix, int depth);
 };
 
-GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent, Scene* scene, FileContext& ctx) {
+GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent, Scene* scene, FileContext& ctx,
+                                      int depth) {
+    // The tree is built, activated, laid out and destroyed by recursion: a file nested deeper than
+    // any real scene would overflow the stack.
+    if (depth > SceneLoader::kMaxObjectDepth) {
+        ctx.Error("objects nest deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
     if (!j.is_object()) {
         ctx.Error("an object is a JSON object");
         return nullptr;
@@ -283,7 +292,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
         }
         std::string prefix;
         if (j.contains("id") && j["id"].is_string()) prefix = j["id"].get<std::string>();
-        GameObject* root = BuildPrefabTree(*prefab, parent, scene, ctx, prefix);
+        GameObject* root = BuildPrefabTree(*prefab, parent, scene, ctx, prefix, depth);
         if (!root) return nullptr;
         ctx.RegisterId(j, root);
         for (auto& [key, value] : j.items()) {
@@ -359,7 +368,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
             }
             for (size_t i = 0; i < value.size(); ++i) {
                 LoadContext::Scope si(ctx, std::to_string(i));
-                BuildObject(value[i], go->transform(), scene, ctx);
+                BuildObject(value[i], go->transform(), scene, ctx, depth + 1);
             }
         }
     }
@@ -367,7 +376,7 @@ GameObject* SceneBuilder::BuildObject(const nlohmann::json& j, Transform* parent
 }
 
 GameObject* SceneBuilder::BuildPrefabTree(const Prefab& prefab, Transform* parent, Scene* scene, FileContext& outer,
-                                          const std::string& idPrefix) {
+                                          const std::string& idPrefix, int depth) {
     FileContext inner(prefab.file);
     const nlohmann::json& data = *prefab.data;
     GameObject* root = nullptr;
@@ -375,7 +384,7 @@ GameObject* SceneBuilder::BuildPrefabTree(const Prefab& prefab, Transform* paren
         inner.Error("a prefab file is {\"object\": {...}}");
     } else {
         LoadContext::Scope s(inner, "object");
-        root = BuildObject(data["object"], parent, scene, inner);
+        root = BuildObject(data["object"], parent, scene, inner, depth);
     }
     inner.RunPass2();
     inner.RunValidators();
@@ -413,7 +422,7 @@ void SceneLoader::BuildScene(const nlohmann::json& data, const std::string& file
         const auto& objects = data["objects"];
         for (size_t i = 0; i < objects.size(); ++i) {
             LoadContext::Scope si(ctx, std::to_string(i));
-            SceneBuilder::BuildObject(objects[i], nullptr, &scene, ctx);
+            SceneBuilder::BuildObject(objects[i], nullptr, &scene, ctx, 1);
         }
     }
     ctx.RunPass2();
@@ -429,7 +438,7 @@ void SceneLoader::BuildScene(const nlohmann::json& data, const std::string& file
 
 GameObject* SceneLoader::BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene) {
     FileContext ctx(prefab.file);
-    GameObject* root = SceneBuilder::BuildPrefabTree(prefab, parent, scene, ctx, "");
+    GameObject* root = SceneBuilder::BuildPrefabTree(prefab, parent, scene, ctx, "", 1);
     if (!ctx.Problems().empty()) {
         if (root) DestroyImmediate(root);
         throw SceneLoadError(ctx.Problems());
@@ -454,7 +463,7 @@ std::vector<LoadProblem> SceneLoader::Check(const std::string& file) {
             p.file = file;
             p.data = std::make_shared<const nlohmann::json>(std::move(data));
             FileContext ctx(file);
-            SceneBuilder::BuildPrefabTree(p, nullptr, &scratch, ctx, "");
+            SceneBuilder::BuildPrefabTree(p, nullptr, &scratch, ctx, "", 1);
             problems = ctx.Problems();
         } else {
             BuildScene(data, file, scratch);

@@ -1,6 +1,11 @@
 // The program's choice of backend and its screenshots, run in-process as the command line asks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/platform_factory.h"
@@ -49,6 +54,58 @@ TEST(Program, ScreenshotOfTheStartSceneHasTheScreenSize) {
         EXPECT_EQ(shot.width(), c.width);
         EXPECT_EQ(shot.height(), c.height);
     }
+}
+
+// Sets an environment variable (or removes it, for null) for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(PlatformChoice, TheDefaultDataFolderIsLeftAloneWhenOneIsGiven) {
+    auto dir = sdltest::TempDir("xdg");
+    ScopedEnv xdg("XDG_DATA_HOME", dir.c_str());
+    for (auto headless : {true, false}) {
+        std::vector<std::string> args = {"--data-dir", (dir / "given").string()};
+        if (headless) args.push_back("--headless");
+        EXPECT_TRUE(app::CreatePlatform(Parse(args)).dataFolder.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir / "LockedRooms")) << "the per-user folder was made";
+    }
+    EXPECT_EQ(app::CreatePlatform(Parse({"--headless"})).dataFolder, (dir / "LockedRooms" / "LockedRooms").string());
+}
+
+TEST(PlatformChoice, AWindowWithoutADisplayIsRefusedWithWhatToDoInstead) {
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr), x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
+    try {
+        app::CreatePlatform(Parse({"--frames", "1"}));
+        FAIL() << "a window opened without a display";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("no display"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(app::CreatePlatform(Parse({"--screenshot", "x.png"})).platform) << "screenshots need no display";
+}
+
+TEST(Options, NumbersThatAreNoAmountAreRefused) {
+    for (const char* seconds : {"nan", "inf", "-1", "1e999", "3s"}) {
+        EXPECT_THROW(app::ParseOptions({"--seconds", seconds}), std::invalid_argument) << seconds;
+    }
+    for (const char* frames : {"99999999999999999999", "-5", "2.5"}) {
+        EXPECT_THROW(app::ParseOptions({"--frames", frames}), std::invalid_argument) << frames;
+    }
+    EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).seconds, 2.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // problem (unknown types and fields, broken references, missing sprites, bad bindings, story
 // configurations that cannot run). Exit 1 when there is any.
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
     }
     engine::Debug::SetPrintToConsole(false);
     engine::Engine e;
-    app::AddResourceRoots(e.resources(), extra);
+    try {
+        app::AddResourceRoots(e.resources(), extra);
+    } catch (const std::runtime_error& err) {
+        std::cerr << "lockedrooms-validate: " << err.what() << "\n";
+        return 2;
+    }
     app::RegisterAllTypes(e.registry());
 
     std::vector<std::string> files;

@@ -50,8 +50,6 @@ public:
 private:
     engine::Transform* ChangLevel_Grid();
     void DataBind(engine::GameObject* go, const Level& level);
-    // The text to read at start-up: the persistent file's, or the asset's (copied to the file).
-    std::string ReadListText(const std::string& assetText);
     void MoveBrokenFileAside(const std::string& why);
 
     engine::Ref<engine::Transform> changLevel_Grid;

@@ -8,6 +8,8 @@
 #include "game/inventory/register_inventory_types.h"
 #include "game/puzzles/register_pattern_lock_types.h"
 #include "game/puzzles/register_teeth_jigsaw_keypad_types.h"
+#include "game/puzzles/register_order_lock_types.h"
+#include "game/plugin/register_plugin_types.h"
 #include "game/screen/screen_manager.h"
 #include "game/story/register_story_commands.h"
 #include "game/ui/register_game_ui_types.h"
@@ -23,4 +25,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterPatternLockTypes(registry);
     RegisterTeethJigsawKeypadTypes(registry);
     RegisterHintsTypes(registry);
+    RegisterOrderLockTypes(registry);
+    RegisterPluginTypes(registry);
 }

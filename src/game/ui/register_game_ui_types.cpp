@@ -8,6 +8,8 @@
 #include "game/ui/localization.h"
 #include "game/ui/mesh_effects.h"
 #include "game/ui/sound_switch.h"
+#include "game/ui/native_dialog.h"
+#include "game/ui/rate_open_url.h"
 #include "game/ui/texture_cache.h"
 #include "game/ui/ui_helpers.h"
 #include "game/ui/ui_localized_mgr.h"
@@ -54,4 +56,9 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
         .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
         .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
+    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript");
+    r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
+        .NotPlaceable()
+        .Method("OnSubmit", &ZLDialogManager::OnSubmit)
+        .Method("OnCancel", &ZLDialogManager::OnCancel);
 }
