@@ -119,6 +119,7 @@ bool GlyphAtlas::Grow() {
     SDL_BlitSurface(pixels_.get(), nullptr, bigger.get(), nullptr);
     pixels_ = std::move(bigger);
     texture_.reset();
+    ++generation_;
     return true;
 }
 
@@ -127,6 +128,7 @@ void GlyphAtlas::Clear() {
     SDL_FillRect(pixels_.get(), nullptr, 0);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     uploadAll_ = true;
+    ++generation_;
 }
 
 SDL_Texture* GlyphAtlas::Upload(SDL_Renderer* renderer) {

@@ -45,6 +45,9 @@ public:
     // The renderer lost its textures: the next Upload makes a new one.
     void DropTexture() { texture_.reset(); }
 
+    // Counts the times the cells were placed anew (Clear, a bigger atlas): a picture kept from
+    // before shows glyphs at cells that are gone.
+    int generation() const { return generation_; }
     int width() const { return pixels_ ? pixels_->w : 0; }
     int height() const { return pixels_ ? pixels_->h : 0; }
 
@@ -62,6 +65,7 @@ private:
     SdlPtr<SDL_Surface> pixels_;  // ARGB, white glyphs in the alpha channel
     SdlPtr<SDL_Texture> texture_;
     bool uploadAll_ = true;
+    int generation_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;  // rows placed since the last upload
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };

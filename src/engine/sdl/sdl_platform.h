@@ -4,6 +4,12 @@
 // that suits the game's language, sound through SDL2_mixer, and frame pacing that sleeps while
 // the game is idle.
 //
+// A machine with a GPU draws with the accelerated renderer, the whole screen each frame. Without
+// one, SDL's software renderer draws into a picture of the game's screen that is kept between
+// frames: only the rectangles that changed are drawn again and copied to the window, sprites
+// drawn upright are image copies (without blending where opaque, from a copy scaled to their
+// size where stretched).
+//
 // The game's screen is the size given at start; a resized window shows it letterboxed.
 // Window controls: F11 or Alt+Enter toggles fullscreen, Escape (or the Android back key) is the
 // back key, closing the window quits.
@@ -14,9 +20,11 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/render_damage.h"
 #include "engine/render_list.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/glyph_atlas.h"
+#include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sound_player.h"
 #include "engine/sdl/texture_cache.h"
@@ -67,6 +75,8 @@ public:
 
 private:
     // Where the frames go: a window with its renderer, or a surface with a software renderer.
+    // Where the frames go: a window with an accelerated renderer, or the screen's picture with
+    // a software renderer, shown in a window or (offscreen) not at all.
     struct Target {
         SdlPtr<SDL_Window> window;
         SdlPtr<SDL_Surface> surface;
@@ -75,12 +85,21 @@ private:
     };
     static Target MakeWindowTarget(const SdlPlatformOptions& options);
     static Target MakeOffscreenTarget(const SdlPlatformOptions& options);
+    static void MakeScreenSurface(Target& t, const SdlPlatformOptions& options);
 
     void Draw(const RenderList& list);
-    void PlaceGlyphs(const RenderList& list);
+    void DrawChanged(const RenderList& list);
+    void DrawBatch(const RenderBatch& batch, SDL_Texture* atlasTexture, const std::vector<UvBox>& cells);
+    void DrawTexturedRun(SdlImage& image, const RenderBatch& batch);
+    void FlushGeometry(SDL_Texture* texture);
+    SDL_Texture* PlaceGlyphs(const RenderList& list);
+    void ShowInWindow(const std::vector<PixelRect>& rects);
     void HandleEvent(const SDL_Event& e, std::vector<InputEvent>& out);
-    Vector2 ToScreen(float sdlX, float sdlY) const { return {sdlX, static_cast<float>(height_) - sdlY}; }
+    // A window position (or, for fingers, 0..1 of the window) in the game screen's pixels.
+    Vector2 ToScreen(float sdlX, float sdlY) const;
+    Vector2 FingerToScreen(float x, float y) const;
     SDL_Renderer* renderer() const { return target_.renderer.get(); }
+    bool keepsPicture() const { return target_.surface != nullptr; }
 
     SdlLibraries libraries_;
     int width_, height_;
@@ -88,6 +107,11 @@ private:
     Target target_;
     GlyphAtlas atlas_;
     TextureCache textures_;
+    ScaledCopies scaled_;
+    DamageTracker damage_;
+    SDL_Rect shownIn_{0, 0, 0, 0};       // where the window shows the screen (software renderer)
+    SDL_Surface* shownSurface_ = nullptr;  // the window surface last copied to
+    bool everythingChanged_ = true;
     SoundPlayer sound_;
     FramePacer pacer_;
     bool quit_ = false;
@@ -97,6 +121,9 @@ private:
     std::vector<std::vector<UvBox>> glyphCells_;  // per batch, this frame
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> runVertices_;  // the textured batch's triangles not drawn as copies
+    std::vector<int> runIndices_;
+    std::vector<SDL_FRect> batchBounds_;
 };
 
 }  // namespace engine::sdl

@@ -3,10 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/log.h"
 
 namespace engine::sdl {
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    streaming_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+}
 
 TextureCache::~TextureCache() {
     // Textures of images the game still holds would outlive the renderer: free them now.
@@ -15,9 +21,17 @@ TextureCache::~TextureCache() {
 }
 
 SdlPtr<SDL_Texture> TextureCache::Upload(const std::string& file) {
-    SdlPtr<SDL_Texture> texture(IMG_LoadTexture(renderer_, file.c_str()));
+    SdlPtr<SDL_Texture> texture;
+    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    if (loaded && streaming_) {
+        SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (argb) texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h));
+        if (texture) SDL_UpdateTexture(texture.get(), nullptr, argb->pixels, argb->pitch);
+    } else if (loaded) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, loaded.get()));
+    }
     if (!texture) {
-        Debug::LogError("render", "cannot load image " + file + ": " + IMG_GetError());
+        Debug::LogError("render", "cannot load image " + file + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
         return texture;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -30,20 +44,48 @@ void TextureCache::Load(Texture& texture) {
     image->file = texture.path;
     image->texture = Upload(texture.path);
     if (!image->texture) return;
+    image->id = nextId_++;
     std::erase_if(images_, [](const std::weak_ptr<SdlImage>& w) { return w.expired(); });
     images_.push_back(image);
     texture.image = std::move(image);
 }
 
-SDL_Texture* TextureCache::Get(Texture& texture) {
+SdlImage* TextureCache::Get(Texture& texture) {
     if (!texture.image) Load(texture);
     auto* image = static_cast<SdlImage*>(texture.image.get());
-    return image ? image->texture.get() : nullptr;
+    return image && image->texture ? image : nullptr;
 }
 
 void TextureCache::ReloadAll() {
     for (auto& weak : images_)
-        if (auto image = weak.lock()) image->texture = Upload(image->file);
+        if (auto image = weak.lock()) {
+            image->texture = Upload(image->file);
+            image->id = nextId_++;
+            image->opaqueRects.clear();
+        }
+}
+
+bool TextureCache::Opaque(SdlImage& image, const SDL_Rect& rect) {
+    if (!streaming_ || rect.w <= 0 || rect.h <= 0) return false;
+    auto key = std::make_tuple(rect.x, rect.y, rect.w, rect.h);
+    if (auto it = image.opaqueRects.find(key); it != image.opaqueRects.end()) return it->second;
+    bool opaque = false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(image.texture.get(), &rect, &pixels, &pitch) == 0) {
+        opaque = true;
+        for (int y = 0; y < rect.h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+            for (int x = 0; x < rect.w; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    opaque = false;
+                    break;
+                }
+        }
+        SDL_UnlockTexture(image.texture.get());
+    }
+    image.opaqueRects.emplace(key, opaque);
+    return opaque;
 }
 
 }  // namespace engine::sdl
