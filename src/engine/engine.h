@@ -144,6 +144,7 @@ private:
     std::unique_ptr<PendingLoad> pendingLoad_;
     int suspendLifecycle_ = 0;
     bool busy_ = true;
+    bool releaseSheets_ = false;  // a scene was replaced: release the sheets it alone used
 };
 
 }  // namespace engine

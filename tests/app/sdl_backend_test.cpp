@@ -260,7 +260,7 @@ TEST(SdlWindow, IdleFramesWithoutEventsKeepThePictureAndInputRedraws) {
     p.Render(red);
     p.WaitForNextFrame(true);  // nothing arrives: the next frame is not drawn
     p.Render(green);
-    EXPECT_TRUE(Near(Shoot(p, "idle1").At(20, 20), kRed));
+    EXPECT_TRUE(Near(Shoot(p, "idle1").At(20, 20), kRed)) << Describe(Shoot(p, "idle1").At(20, 20));
 
     SDL_Event e{};
     e.type = SDL_USEREVENT;
@@ -305,8 +305,8 @@ TEST(SdlSound, PlaysOnADeviceAndIsQuietlyOffWithout) {
     }
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::sdl::SoundPlayer off(true);
+    EXPECT_FALSE(off.on());  // waits for the device to be tried
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_FALSE(off.on());
     off.Play(wav);
     EXPECT_FALSE(off.Playing());
 }

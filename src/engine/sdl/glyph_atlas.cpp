@@ -29,20 +29,36 @@ GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)), pixels_(NewAtlas
 void GlyphAtlas::SetFace(FontFace face) {
     if (face.file == face_.file && face.index == face_.index) return;
     face_ = std::move(face);
-    fonts_.clear();
+    font_.reset();
+    sizes_.clear();
     metrics_.clear();
     Clear();
 }
 
+// The face is opened once; each size is set on it when needed (SDL_ttf keeps one size at a time).
 TTF_Font* GlyphAtlas::FontFor(int fontSize) const {
     fontSize = std::max(fontSize, 1);
-    auto it = fonts_.find(fontSize);
-    if (it != fonts_.end()) return it->second.get();
-    SdlPtr<TTF_Font> font(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
-    if (!font)
-        throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
-                                 TTF_GetError());
-    return fonts_.emplace(fontSize, std::move(font)).first->second.get();
+    if (!font_) {
+        font_.reset(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
+        if (!font_)
+            throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
+                                     TTF_GetError());
+        fontSize_ = fontSize;
+    }
+    if (fontSize != fontSize_) {
+        if (TTF_SetFontSize(font_.get(), fontSize) != 0)
+            throw std::runtime_error("cannot set font " + face_.file + " to size " + std::to_string(fontSize) + ": " +
+                                     TTF_GetError());
+        fontSize_ = fontSize;
+    }
+    return font_.get();
+}
+
+const GlyphAtlas::SizeMetrics& GlyphAtlas::MetricsFor(int fontSize) const {
+    auto it = sizes_.find(fontSize);
+    if (it != sizes_.end()) return it->second;
+    TTF_Font* font = FontFor(fontSize);
+    return sizes_.emplace(fontSize, SizeMetrics{TTF_FontLineSkip(font), TTF_FontAscent(font)}).first->second;
 }
 
 GlyphMetrics GlyphAtlas::Glyph(char32_t codepoint, int fontSize) const {
@@ -61,9 +77,9 @@ GlyphMetrics GlyphAtlas::Glyph(char32_t codepoint, int fontSize) const {
     return metrics_.emplace(key, m).first->second;
 }
 
-float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(TTF_FontLineSkip(FontFor(fontSize))); }
+float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(MetricsFor(fontSize).lineSkip); }
 
-float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(TTF_FontAscent(FontFor(fontSize))); }
+float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(MetricsFor(fontSize).ascent); }
 
 std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
     auto key = std::make_pair(codepoint, fontSize);
@@ -91,7 +107,7 @@ std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
             TTF_Font* font = FontFor(fontSize);
             SdlPtr<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}));
             if (glyph) {
-                SDL_Rect from{std::max(0, static_cast<int>(m.bearingX)), TTF_FontAscent(font) - static_cast<int>(m.bearingY), w, h};
+                SDL_Rect from{std::max(0, static_cast<int>(m.bearingX)), MetricsFor(fontSize).ascent - static_cast<int>(m.bearingY), w, h};
                 SDL_Rect to{cell.x, cell.y, w, h};
                 SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(glyph.get(), &from, pixels_.get(), &to);

@@ -1,4 +1,5 @@
-// Text for the renderer: SDL2_ttf glyphs of one font face, each rasterised once per size into a
+// Text for the renderer: SDL2_ttf glyphs of one font face (opened once, whatever the sizes),
+// each rasterised once per size into a
 // shared atlas image, so that a text draws as one textured quad per character (and mesh effects
 // that move the quads move the characters). It also measures the font for the UI's layout.
 //
@@ -55,11 +56,17 @@ private:
     struct Cell {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    struct SizeMetrics {
+        int lineSkip = 0, ascent = 0;
+    };
     TTF_Font* FontFor(int fontSize) const;
+    const SizeMetrics& MetricsFor(int fontSize) const;
     bool Grow();
 
     FontFace face_;
-    mutable std::map<int, SdlPtr<TTF_Font>> fonts_;
+    mutable SdlPtr<TTF_Font> font_;  // the one opened face, at fontSize_
+    mutable int fontSize_ = 0;
+    mutable std::map<int, SizeMetrics> sizes_;
     mutable std::map<std::pair<char32_t, int>, GlyphMetrics> metrics_;
     std::map<std::pair<char32_t, int>, Cell> cells_;
     SdlPtr<SDL_Surface> pixels_;  // ARGB, white glyphs in the alpha channel

@@ -12,6 +12,7 @@
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/geometry.h"
 #include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/session_bus.h"
 
 namespace engine::sdl {
 namespace {
@@ -38,7 +39,14 @@ SdlLibraries::SdlLibraries(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+    {
+        NoSessionBusLaunch noLaunch;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+    }
+    // Nothing here reacts to audio devices coming and going; the sound player's worker opening
+    // the device must not wake an idle game either.
+    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     if (TTF_Init() != 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -83,6 +91,9 @@ SdlPlatform::Target SdlPlatform::MakeWindowTarget(const SdlPlatformOptions& opti
     // The software renderer draws into the game's own screen surface, and only what changed is
     // copied to the window.
     MakeScreenSurface(t, options);
+    // The window's own picture is made now, so that the events that come with it come before
+    // the first frame.
+    if (!SDL_GetWindowSurface(t.window.get())) Fail("cannot reach the window's picture");
     return t;
 }
 

@@ -5,7 +5,10 @@
 namespace engine::sdl {
 
 SoundPlayer::SoundPlayer(bool wanted) {
-    if (!wanted) return;
+    if (wanted) opener_ = std::thread([this] { Open(); });
+}
+
+void SoundPlayer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning("sound", std::string("no audio device, sound is off: ") + SDL_GetError());
         return;
@@ -21,7 +24,12 @@ SoundPlayer::SoundPlayer(bool wanted) {
     open_ = true;
 }
 
+void SoundPlayer::Ready() const {
+    if (opener_.joinable()) opener_.join();
+}
+
 SoundPlayer::~SoundPlayer() {
+    Ready();
     if (!open_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();  // chunks go before the device closes
@@ -30,8 +38,13 @@ SoundPlayer::~SoundPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SoundPlayer::on() const {
+    Ready();
+    return open_;
+}
+
 void SoundPlayer::Play(const std::string& file) {
-    if (!open_) return;
+    if (!on()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
         SdlPtr<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()));
@@ -42,6 +55,10 @@ void SoundPlayer::Play(const std::string& file) {
         Debug::LogWarning("sound", "no free channel for " + file + ": " + Mix_GetError());
 }
 
-bool SoundPlayer::Playing() const { return open_ && Mix_Playing(-1) > 0; }
+bool SoundPlayer::Playing() const {
+    // Nothing plays before the device is open: asking must not wait for it (every frame asks).
+    if (opener_.joinable()) return false;
+    return open_ && Mix_Playing(-1) > 0;
+}
 
 }  // namespace engine::sdl
