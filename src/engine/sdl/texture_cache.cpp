@@ -23,10 +23,19 @@ TextureCache::~TextureCache() {
 SdlPtr<SDL_Texture> TextureCache::Upload(const std::string& file) {
     SdlPtr<SDL_Texture> texture;
     SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    if (loaded && streaming_ && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (loaded && streaming_) {
-        SdlPtr<SDL_Surface> argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (argb) texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h));
-        if (texture) SDL_UpdateTexture(texture.get(), nullptr, argb->pixels, argb->pitch);
+        // Converted straight into the texture's own pixels: no second copy of a large sheet.
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, loaded->w, loaded->h));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
+            const bool converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                                     SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+            SDL_UnlockTexture(texture.get());
+            if (!converted) texture.reset();
+        }
     } else if (loaded) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, loaded.get()));
     }
