@@ -8,7 +8,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kAtlasWidth = 1024;
-constexpr int kInitialHeight = 512;
+constexpr int kInitialHeight = 256;  // grows by doubling when a frame needs more
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // transparent pixels between cells, so filtering never bleeds
 

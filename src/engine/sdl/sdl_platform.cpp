@@ -88,21 +88,20 @@ SdlPlatform::Target SdlPlatform::MakeWindowTarget(const SdlPlatformOptions& opti
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     Debug::Log("render", choice.reason);
-    // The software renderer draws into the game's own screen surface, and only what changed is
-    // copied to the window.
-    MakeScreenSurface(t, options);
-    // The window's own picture is made now, so that the events that come with it come before
-    // the first frame.
-    if (!SDL_GetWindowSurface(t.window.get())) Fail("cannot reach the window's picture");
+    // The software renderer draws into the window's own picture, which stays between frames.
+    t.renderer.reset(SDL_CreateRenderer(t.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!t.renderer) Fail("cannot make a renderer for the window");
+    t.software = true;
+    SDL_RenderSetLogicalSize(t.renderer.get(), options.width, options.height);
     return t;
 }
 
 void SdlPlatform::MakeScreenSurface(Target& t, const SdlPlatformOptions& options) {
     t.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!t.surface) Fail("cannot make the screen's picture");
-    SDL_SetSurfaceBlendMode(t.surface.get(), SDL_BLENDMODE_NONE);
     t.renderer.reset(SDL_CreateSoftwareRenderer(t.surface.get()));
     if (!t.renderer) Fail("cannot make the software renderer");
+    t.software = true;
 }
 
 SdlPlatform::Target SdlPlatform::MakeOffscreenTarget(const SdlPlatformOptions& options) {
@@ -145,6 +144,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, std::vector<InputEvent>& out) 
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        // A new size or a window shown again: the kept picture is drawn whole.
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            everythingChanged_ = true;
         break;
     case SDL_KEYDOWN:
         if (e.key.repeat) break;
@@ -172,8 +174,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, std::vector<InputEvent>& out) 
         auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
                     : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                              : InputEvent::Type::TouchMove;
-        // Finger positions are 0..1 of the window (the accelerated renderer maps them to the screen).
-        out.push_back({type, FingerToScreen(e.tfinger.x, e.tfinger.y), 0, static_cast<int>(e.tfinger.fingerId)});
+        // Finger positions are 0..1 of the game screen (the renderer maps them to its logical size).
+        out.push_back({type, ToScreen(e.tfinger.x * width_, e.tfinger.y * height_), 0, static_cast<int>(e.tfinger.fingerId)});
         break;
     }
     case SDL_RENDER_TARGETS_RESET:
@@ -339,13 +341,19 @@ void SdlPlatform::Draw(const RenderList& list) {
 }
 
 // The kept picture: the changed rectangles are cleared and every batch that reaches into them
-// is drawn again, clipped to them.
+// is drawn again, clipped to them; only they are sent to the window.
 void SdlPlatform::DrawChanged(const RenderList& list) {
     SDL_Renderer* r = renderer();
     SDL_Texture* atlasTexture = PlaceGlyphs(list);
-    const std::vector<PixelRect>& changed = damage_.Update(list, everythingChanged_ || !drawn_);
+    const bool everything = everythingChanged_ || !drawn_;
+    const std::vector<PixelRect>& changed = damage_.Update(list, everything);
     everythingChanged_ = false;
     if (changed.empty()) return;
+    if (everything) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);  // the letterbox bars too
+    }
     batchBounds_.resize(list.batches.size());
     const auto height = static_cast<float>(height_);
     for (size_t b = 0; b < list.batches.size(); ++b) {
@@ -359,10 +367,8 @@ void SdlPlatform::DrawChanged(const RenderList& list) {
         batchBounds_[b] = {x0, y0, x1 - x0, y1 - y0};
     }
     Color32 clear = Color32::From(list.clearColor);
-    std::vector<SDL_Rect> rects;
     for (const PixelRect& p : changed) {
         SDL_Rect clip{p.x, height_ - p.y - p.h, p.w, p.h};
-        rects.push_back(clip);
         SDL_RenderSetClipRect(r, &clip);
         SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -377,59 +383,38 @@ void SdlPlatform::DrawChanged(const RenderList& list) {
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderPresent(r);  // flushes the queued drawing into the picture
-    ShowInWindow(changed);
+    if (everything || !target_.window) {
+        SDL_RenderPresent(r);  // offscreen, this flushes the queued drawing into the picture
+    } else {
+        SDL_RenderFlush(r);
+        ShowInWindow(changed);
+    }
     scaled_.EndFrame();
 }
 
+// Sends the changed rectangles of the window's picture to the display.
 void SdlPlatform::ShowInWindow(const std::vector<PixelRect>& changed) {
-    if (!target_.window) return;
-    SDL_Window* window = target_.window.get();
-    SDL_Surface* shown = SDL_GetWindowSurface(window);
-    if (!shown) {
-        Debug::LogError("render", std::string("cannot reach the window's picture: ") + SDL_GetError());
-        return;
+    SDL_Rect viewport;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer(), &viewport);
+    SDL_RenderGetScale(renderer(), &sx, &sy);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSizeInPixels(target_.window.get(), &ww, &wh);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& p : changed) {
+        // Screen pixels to window pixels, a pixel wider on each side for the scaling's rounding.
+        int x0 = static_cast<int>(std::floor((viewport.x + p.x) * sx)) - 1;
+        int y0 = static_cast<int>(std::floor((viewport.y + height_ - p.y - p.h) * sy)) - 1;
+        int x1 = static_cast<int>(std::ceil((viewport.x + p.x + p.w) * sx)) + 1;
+        int y1 = static_cast<int>(std::ceil((viewport.y + height_ - p.y) * sy)) + 1;
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, ww);
+        y1 = std::min(y1, wh);
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    if (shown->w == width_ && shown->h == height_) {
-        std::vector<SDL_Rect> rects;
-        if (shown != shownSurface_) rects.push_back({0, 0, width_, height_});  // a new window surface holds nothing yet
-        else
-            for (const PixelRect& p : changed) rects.push_back({p.x, height_ - p.y - p.h, p.w, p.h});
-        for (SDL_Rect rect : rects) {
-            SDL_Rect to = rect;
-            SDL_BlitSurface(target_.surface.get(), &rect, shown, &to);
-        }
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
-        shownIn_ = {0, 0, width_, height_};
-    } else {
-        // Letterboxed: the whole screen, scaled to fit and centred between black bars.
-        const float scale = std::min(static_cast<float>(shown->w) / width_, static_cast<float>(shown->h) / height_);
-        const int w = std::max(1, static_cast<int>(width_ * scale)), h = std::max(1, static_cast<int>(height_ * scale));
-        shownIn_ = {(shown->w - w) / 2, (shown->h - h) / 2, w, h};
-        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
-        SDL_BlitScaled(target_.surface.get(), nullptr, shown, &shownIn_);
-        SDL_UpdateWindowSurface(window);
-    }
-    shownSurface_ = shown;
-}
-
-Vector2 SdlPlatform::ToScreen(float sdlX, float sdlY) const {
-    // The accelerated renderer maps positions to the game screen itself; a window that shows the
-    // software renderer's picture is mapped here.
-    if (keepsPicture() && target_.window && shownIn_.w > 0 && shownIn_.h > 0) {
-        sdlX = (sdlX - static_cast<float>(shownIn_.x)) * static_cast<float>(width_) / static_cast<float>(shownIn_.w);
-        sdlY = (sdlY - static_cast<float>(shownIn_.y)) * static_cast<float>(height_) / static_cast<float>(shownIn_.h);
-    }
-    return {sdlX, static_cast<float>(height_) - sdlY};
-}
-
-Vector2 SdlPlatform::FingerToScreen(float x, float y) const {
-    if (keepsPicture() && target_.window) {
-        int ww = width_, wh = height_;
-        SDL_GetWindowSize(target_.window.get(), &ww, &wh);
-        return ToScreen(x * static_cast<float>(ww), y * static_cast<float>(wh));
-    }
-    return ToScreen(x * static_cast<float>(width_), y * static_cast<float>(height_));
+    if (SDL_UpdateWindowSurfaceRects(target_.window.get(), rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(renderer());
 }
 
 void SdlPlatform::Render(const RenderList& list) {
@@ -449,10 +434,11 @@ void SdlPlatform::Render(const RenderList& list) {
 
 bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
     SdlPtr<SDL_Surface> picture;
-    SDL_Surface* source = target_.surface.get();  // the software renderer's kept picture
-    if (!keepsPicture()) {
-        // The back buffer is undefined after a present: draw the last frame again and read it.
-        Draw(lastList_);
+    SDL_Surface* source = target_.surface.get();  // the offscreen picture
+    if (!source) {
+        // An accelerated renderer's back buffer is undefined after a present: draw the last
+        // frame again and read it. The software renderer's window keeps its picture.
+        if (!keepsPicture()) Draw(lastList_);
         SDL_Rect viewport;
         float scaleX = 1, scaleY = 1;
         SDL_RenderGetViewport(renderer(), &viewport);
@@ -463,7 +449,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
             Debug::LogError(std::string("cannot read the window's picture for ") + pngPath + ": " + SDL_GetError());
             return false;
         }
-        SDL_RenderPresent(renderer());
+        if (!keepsPicture()) SDL_RenderPresent(renderer());
         source = picture.get();
     }
     if (IMG_SavePNG(source, pngPath.c_str()) != 0) {

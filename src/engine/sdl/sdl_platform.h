@@ -6,7 +6,7 @@
 //
 // A machine with a GPU draws with the accelerated renderer, the whole screen each frame. Without
 // one, SDL's software renderer draws into a picture of the game's screen that is kept between
-// frames: only the rectangles that changed are drawn again and copied to the window, sprites
+// frames: only the rectangles that changed are drawn again and sent to the display, sprites
 // drawn upright are image copies (without blending where opaque, from a copy scaled to their
 // size where stretched).
 //
@@ -75,13 +75,13 @@ public:
 
 private:
     // Where the frames go: a window with its renderer, or a surface with a software renderer.
-    // Where the frames go: a window with an accelerated renderer, or the screen's picture with
-    // a software renderer, shown in a window or (offscreen) not at all.
+    // Where the frames go: a window with its renderer, or a surface with a software renderer.
     struct Target {
         SdlPtr<SDL_Window> window;
         SdlPtr<SDL_Surface> surface;
         SdlPtr<SDL_Renderer> renderer;  // declared last: destroyed first
         bool vsync = false;
+        bool software = false;  // SDL's software renderer, whose picture stays between frames
     };
     static Target MakeWindowTarget(const SdlPlatformOptions& options);
     static Target MakeOffscreenTarget(const SdlPlatformOptions& options);
@@ -95,11 +95,9 @@ private:
     SDL_Texture* PlaceGlyphs(const RenderList& list);
     void ShowInWindow(const std::vector<PixelRect>& rects);
     void HandleEvent(const SDL_Event& e, std::vector<InputEvent>& out);
-    // A window position (or, for fingers, 0..1 of the window) in the game screen's pixels.
-    Vector2 ToScreen(float sdlX, float sdlY) const;
-    Vector2 FingerToScreen(float x, float y) const;
+    Vector2 ToScreen(float sdlX, float sdlY) const { return {sdlX, static_cast<float>(height_) - sdlY}; }
     SDL_Renderer* renderer() const { return target_.renderer.get(); }
-    bool keepsPicture() const { return target_.surface != nullptr; }
+    bool keepsPicture() const { return target_.software; }
 
     SdlLibraries libraries_;
     int width_, height_;
@@ -109,8 +107,6 @@ private:
     TextureCache textures_;
     ScaledCopies scaled_;
     DamageTracker damage_;
-    SDL_Rect shownIn_{0, 0, 0, 0};       // where the window shows the screen (software renderer)
-    SDL_Surface* shownSurface_ = nullptr;  // the window surface last copied to
     bool everythingChanged_ = true;
     SoundPlayer sound_;
     FramePacer pacer_;

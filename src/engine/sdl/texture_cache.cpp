@@ -1,6 +1,7 @@
 #include "engine/sdl/texture_cache.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,8 +21,40 @@ TextureCache::~TextureCache() {
         if (auto image = weak.lock()) image->texture.reset();
 }
 
+namespace {
+
+// A PNG decoded by libpng straight into a streaming texture's pixels, so that a large sheet
+// never exists twice; null when libpng cannot read the file.
+SdlPtr<SDL_Texture> DecodePngInto(SDL_Renderer* renderer, const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    SdlPtr<SDL_Texture> texture;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return texture;
+    image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, alpha not premultiplied
+    texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    static_cast<int>(image.width), static_cast<int>(image.height)));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    const bool read = png_image_finish_read(&image, nullptr, pixels, pitch, nullptr) != 0;
+    SDL_UnlockTexture(texture.get());
+    png_image_free(&image);
+    if (!read) texture.reset();
+    return texture;
+}
+
+}  // namespace
+
 SdlPtr<SDL_Texture> TextureCache::Upload(const std::string& file) {
     SdlPtr<SDL_Texture> texture;
+    if (streaming_) texture = DecodePngInto(renderer_, file);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        return texture;
+    }
     SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
     if (loaded && streaming_ && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
