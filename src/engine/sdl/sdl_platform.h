@@ -67,6 +67,10 @@ public:
     bool QuitRequested() const override { return quit_; }
     bool SaveScreenshot(const std::string& pngPath) override;
 
+    // The next frame is drawn whole rather than only where it changed (what every frame of an
+    // accelerated renderer does).
+    void RedrawEverything() { everythingChanged_ = true; }
+
     // The SDL renderer's name ("software", "opengl" ...).
     std::string RendererName() const;
     bool Fullscreen() const;
