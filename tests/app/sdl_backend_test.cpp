@@ -319,14 +319,15 @@ TEST(SdlSound, PlaysOnADeviceAndIsQuietlyOffWithout) {
     sdltest::WriteToneWav(wav, 0.5f);
     {
         engine::sdl::SoundPlayer player(true);  // the dummy audio driver
-        ASSERT_TRUE(player.on());
-        player.Play(wav);
+        player.OpenInBackground();
+        player.Play(wav);  // at once: the first sound waits for the device rather than being lost
         EXPECT_TRUE(player.Playing());
+        EXPECT_TRUE(player.on());
         player.Play("/nonexistent/sound.wav");  // logged, nothing else
     }
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::sdl::SoundPlayer off(true);
-    EXPECT_FALSE(off.on());  // waits for the device to be tried
+    EXPECT_FALSE(off.on());  // tries the device now
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     off.Play(wav);
     EXPECT_FALSE(off.Playing());

@@ -473,6 +473,8 @@ void SdlPlatform::SetLanguage(const std::string& language) { atlas_.SetFace(Find
 
 float SdlPlatform::WaitForNextFrame(bool idle) {
     if (offscreen_) return fixedStep;  // screenshots: the same frames as a headless run
+    // The first idle moment opens the audio device, away from the first frames.
+    if (idle) sound_.OpenInBackground();
     FramePacer::Wake wake = pacer_.Wait(idle);
     skipNextRender_ = idle && !wake.eventArrived;
     return wake.dt;

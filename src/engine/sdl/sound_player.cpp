@@ -4,11 +4,15 @@
 
 namespace engine::sdl {
 
-SoundPlayer::SoundPlayer(bool wanted) {
-    if (wanted) opener_ = std::thread([this] { Open(); });
+SoundPlayer::SoundPlayer(bool wanted) : wanted_(wanted) {}
+
+void SoundPlayer::OpenInBackground() {
+    if (!wanted_ || tried_) return;
+    tried_ = true;
+    opener_ = std::thread([this] { Open(); });
 }
 
-void SoundPlayer::Open() {
+void SoundPlayer::Open() const {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Debug::LogWarning("sound", std::string("no audio device, sound is off: ") + SDL_GetError());
         return;
@@ -26,10 +30,14 @@ void SoundPlayer::Open() {
 
 void SoundPlayer::Ready() const {
     if (opener_.joinable()) opener_.join();
+    if (wanted_ && !tried_) {
+        tried_ = true;
+        Open();
+    }
 }
 
 SoundPlayer::~SoundPlayer() {
-    Ready();
+    if (opener_.joinable()) opener_.join();
     if (!open_) return;
     Mix_HaltChannel(-1);
     chunks_.clear();  // chunks go before the device closes
@@ -56,8 +64,8 @@ void SoundPlayer::Play(const std::string& file) {
 }
 
 bool SoundPlayer::Playing() const {
-    // Nothing plays before the device is open: asking must not wait for it (every frame asks).
-    if (opener_.joinable()) return false;
+    // Nothing plays before the device is open: asking must not open it or wait (every frame asks).
+    if (!tried_ || opener_.joinable()) return false;
     return open_ && Mix_Playing(-1) > 0;
 }
 

@@ -2,8 +2,9 @@
 // nothing and the game goes on.
 //
 // Opening the device (probing ALSA and PulseAudio) takes about a tenth of a second, so it is
-// done on a worker thread while the first frame is drawn; the first call that needs the device
-// waits for it, so no sound is lost.
+// kept off the first frames: OpenInBackground starts it on a worker thread (the window does so
+// the first time the game is idle), and the first call that needs the device opens it or waits
+// for the worker, so no sound is lost.
 #pragma once
 
 #include <map>
@@ -16,25 +17,30 @@ namespace engine::sdl {
 
 class SoundPlayer {
 public:
-    // Starts opening the audio device when `wanted`; a failure is logged once and leaves the
-    // sound off.
+    // A player that will open the audio device when `wanted`; a failure is logged once and
+    // leaves the sound off.
     explicit SoundPlayer(bool wanted);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+    // Starts opening the device on a worker thread, once.
+    void OpenInBackground();
+    // Whether the device is open (opening it now if nothing has yet).
     bool on() const;
     // Plays the clip file (WAV or OGG) on a free channel; each file is decoded once.
     void Play(const std::string& file);
     bool Playing() const;
 
 private:
-    void Open();
-    // Waits until the worker has opened (or failed to open) the device.
+    void Open() const;
+    // Opens the device, or waits until the worker has opened (or failed to open) it.
     void Ready() const;
 
+    bool wanted_;
+    mutable bool tried_ = false;  // the device was opened, or its opening started
     mutable std::thread opener_;
-    bool open_ = false;  // written by the worker before it ends, read after Ready
+    mutable bool open_ = false;  // written by the worker before it ends, read after Ready
     std::map<std::string, SdlPtr<Mix_Chunk>> chunks_;
 };
 
