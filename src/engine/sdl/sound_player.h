@@ -1,5 +1,5 @@
-// Sound effects through SDL2_mixer. Without an audio device the player is off: Play does
-// nothing and the game goes on.
+// Sound effects through SDL2_mixer (loaded with the device). Without an audio device the player
+// is off: Play does nothing and the game goes on.
 //
 // Opening the device (probing ALSA and PulseAudio) takes about a tenth of a second, so it is
 // kept off the first frames: OpenInBackground starts it on a worker thread (the window does so
@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "engine/sdl/sdl_handles.h"
+#include <memory>
+
+#include "engine/sdl/mixer_library.h"
 
 namespace engine::sdl {
 
@@ -41,7 +43,13 @@ private:
     mutable bool tried_ = false;  // the device was opened, or its opening started
     mutable std::thread opener_;
     mutable bool open_ = false;  // written by the worker before it ends, read after Ready
-    std::map<std::string, SdlPtr<Mix_Chunk>> chunks_;
+    struct ChunkDeleter {
+        const MixerLibrary* mixer;
+        void operator()(Mix_Chunk* c) const { mixer->FreeChunk(c); }
+    };
+    using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    mutable const MixerLibrary* mixer_ = nullptr;  // set once the device is open
+    std::map<std::string, Chunk> chunks_;
 };
 
 }  // namespace engine::sdl
