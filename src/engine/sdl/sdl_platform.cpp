@@ -111,12 +111,13 @@ SdlPlatform::Target SdlPlatform::MakeOffscreenTarget(const SdlPlatformOptions& o
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
-    : libraries_(options.offscreen),
+    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),
+      libraries_(options.offscreen),
       width_(options.width),
       height_(options.height),
       offscreen_(options.offscreen),
       target_(options.offscreen ? MakeOffscreenTarget(options) : MakeWindowTarget(options)),
-      atlas_(FindCjkFont(options.language)),
+      atlas_(faceLookup_.get()),
       textures_(target_.renderer.get()),
       scaled_(target_.renderer.get()),
       sound_(!options.offscreen),

@@ -15,6 +15,7 @@
 // back key, closing the window quits.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,8 @@ private:
     SDL_Renderer* renderer() const { return target_.renderer.get(); }
     bool keepsPicture() const { return target_.software; }
 
+    // fontconfig finds the language's face on a worker thread while SDL opens the window.
+    std::future<FontFace> faceLookup_;
     SdlLibraries libraries_;
     int width_, height_;
     bool offscreen_;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 #include "engine/log.h"
@@ -18,43 +19,56 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 TextureCache::~TextureCache() {
     // Textures of images the game still holds would outlive the renderer: free them now.
     for (auto& weak : images_)
-        if (auto image = weak.lock()) image->texture.reset();
+        if (auto image = weak.lock()) {
+            Finish(*image);
+            image->texture.reset();
+        }
 }
 
 namespace {
 
-// A PNG decoded by libpng straight into a streaming texture's pixels, so that a large sheet
-// never exists twice; null when libpng cannot read the file.
-SdlPtr<SDL_Texture> DecodePngInto(SDL_Renderer* renderer, const std::string& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
+// A PNG being decoded by libpng straight into a streaming texture's locked pixels (so that a
+// large sheet never exists twice), on a worker thread. Null when libpng cannot read the file.
+struct PngDecode {
     SdlPtr<SDL_Texture> texture;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return texture;
-    image.format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, alpha not premultiplied
-    texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    static_cast<int>(image.width), static_cast<int>(image.height)));
+    std::future<bool> done;
+};
+std::optional<PngDecode> StartPngDecode(SDL_Renderer* renderer, const std::string& file) {
+    auto image = std::make_shared<png_image>();
+    *image = png_image{};
+    image->version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(image.get(), file.c_str())) return std::nullopt;
+    image->format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, alpha not premultiplied
+    PngDecode d;
+    d.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      static_cast<int>(image->width), static_cast<int>(image->height)));
     void* pixels = nullptr;
     int pitch = 0;
-    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
-        png_image_free(&image);
-        return nullptr;
+    if (!d.texture || SDL_LockTexture(d.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        png_image_free(image.get());
+        return std::nullopt;
     }
-    const bool read = png_image_finish_read(&image, nullptr, pixels, pitch, nullptr) != 0;
-    SDL_UnlockTexture(texture.get());
-    png_image_free(&image);
-    if (!read) texture.reset();
-    return texture;
+    d.done = std::async(std::launch::async, [image, pixels, pitch] {
+        const bool read = png_image_finish_read(image.get(), nullptr, pixels, pitch, nullptr) != 0;
+        png_image_free(image.get());
+        return read;
+    });
+    return d;
 }
 
 }  // namespace
 
-SdlPtr<SDL_Texture> TextureCache::Upload(const std::string& file) {
+void TextureCache::Upload(SdlImage& image) {
+    const std::string& file = image.file;
+    image.opaqueRects.clear();
+    if (streaming_)
+        if (auto decode = StartPngDecode(renderer_, file)) {
+            image.texture = std::move(decode->texture);
+            image.decoding = std::move(decode->done);
+            SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
+            return;
+        }
     SdlPtr<SDL_Texture> texture;
-    if (streaming_) texture = DecodePngInto(renderer_, file);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        return texture;
-    }
     SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
     if (loaded && streaming_ && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -74,17 +88,28 @@ SdlPtr<SDL_Texture> TextureCache::Upload(const std::string& file) {
     }
     if (!texture) {
         Debug::LogError("render", "cannot load image " + file + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
-        return texture;
+        image.texture.reset();
+        return;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    image.texture = std::move(texture);
+}
+
+void TextureCache::Finish(SdlImage& image) {
+    if (!image.decoding.valid()) return;
+    const bool read = image.decoding.get();
+    SDL_UnlockTexture(image.texture.get());
+    if (!read) {
+        Debug::LogError("render", "cannot load image " + image.file + ": the PNG data is damaged");
+        image.texture.reset();
+    }
 }
 
 void TextureCache::Load(Texture& texture) {
     if (texture.path.empty()) return;
     auto image = std::make_shared<SdlImage>();
     image->file = texture.path;
-    image->texture = Upload(texture.path);
+    Upload(*image);
     if (!image->texture) return;
     image->id = nextId_++;
     std::erase_if(images_, [](const std::weak_ptr<SdlImage>& w) { return w.expired(); });
@@ -95,15 +120,16 @@ void TextureCache::Load(Texture& texture) {
 SdlImage* TextureCache::Get(Texture& texture) {
     if (!texture.image) Load(texture);
     auto* image = static_cast<SdlImage*>(texture.image.get());
+    if (image) Finish(*image);
     return image && image->texture ? image : nullptr;
 }
 
 void TextureCache::ReloadAll() {
     for (auto& weak : images_)
         if (auto image = weak.lock()) {
-            image->texture = Upload(image->file);
+            Finish(*image);
+            Upload(*image);
             image->id = nextId_++;
-            image->opaqueRects.clear();
         }
 }
 

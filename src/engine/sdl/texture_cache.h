@@ -4,9 +4,11 @@
 //
 // With the software renderer the textures are streaming ones, whose pixels the renderer keeps in
 // memory: that lets the backend see which sprite rectangles are opaque (drawn without blending)
-// and make scaled copies, at no extra memory.
+// and make scaled copies, at no extra memory. Their PNGs are decoded straight into those pixels
+// on a worker thread while the scene goes on loading; the first use of an image waits for it.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,9 @@ struct SdlImage {
     SdlPtr<SDL_Texture> texture;
     int id = 0;  // unique for the cache's lifetime, so a key never outlives its image
     std::map<std::tuple<int, int, int, int>, bool> opaqueRects;
+    // A PNG still being decoded into the locked texture on a worker thread; true when it was
+    // read. Declared after the texture: a pending decode is waited for before the texture goes.
+    std::future<bool> decoding;
 };
 
 class TextureCache {
@@ -46,7 +51,9 @@ public:
     bool readable() const { return streaming_; }
 
 private:
-    SdlPtr<SDL_Texture> Upload(const std::string& file);
+    void Upload(SdlImage& image);
+    // Waits for the image's decode, if one is running, and makes its texture usable.
+    void Finish(SdlImage& image);
 
     SDL_Renderer* renderer_;  // borrowed: the platform owns it and outlives the cache
     bool streaming_ = false;
