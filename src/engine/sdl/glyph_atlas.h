@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/platform.h"
 #include "engine/sdl/font_lookup.h"
@@ -49,8 +50,9 @@ public:
     // Counts the times the cells were placed anew (Clear, a bigger atlas): a picture kept from
     // before shows glyphs at cells that are gone.
     int generation() const { return generation_; }
-    int width() const { return pixels_ ? pixels_->w : 0; }
-    int height() const { return pixels_ ? pixels_->h : 0; }
+    static constexpr int kWidth = 1024;
+    int width() const { return kWidth; }
+    int height() const { return height_; }
 
 private:
     struct Cell {
@@ -69,7 +71,8 @@ private:
     mutable std::map<int, SizeMetrics> sizes_;
     mutable std::map<std::pair<char32_t, int>, GlyphMetrics> metrics_;
     std::map<std::pair<char32_t, int>, Cell> cells_;
-    SdlPtr<SDL_Surface> pixels_;  // ARGB, white glyphs in the alpha channel
+    std::vector<uint8_t> alpha_;  // the glyphs' coverage, a byte a pixel; the texture holds them white
+    int height_;
     SdlPtr<SDL_Texture> texture_;
     bool uploadAll_ = true;
     int generation_ = 0;
