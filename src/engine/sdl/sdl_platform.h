@@ -120,7 +120,7 @@ private:
     bool quit_ = false;
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current
     bool drawn_ = false;
-    RenderList lastList_;  // what the window shows, drawn again for a screenshot
+    RenderList lastList_;  // what an accelerated window shows, drawn again for a screenshot
     std::vector<std::vector<UvBox>> glyphCells_;  // per batch, this frame
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
