@@ -39,10 +39,7 @@ SdlLibraries::SdlLibraries(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    {
-        NoSessionBusLaunch noLaunch;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
     // Nothing here reacts to audio devices coming and going; the sound player's worker opening
     // the device must not wake an idle game either.
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
@@ -111,7 +108,7 @@ SdlPlatform::Target SdlPlatform::MakeOffscreenTarget(const SdlPlatformOptions& o
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
-    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),
+    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),  // after busGuard_
       libraries_(options.offscreen),
       width_(options.width),
       height_(options.height),
@@ -121,7 +118,10 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
       textures_(target_.renderer.get()),
       scaled_(target_.renderer.get()),
       sound_(!options.offscreen),
-      pacer_(target_.vsync) {}
+      pacer_(target_.vsync) {
+    // SDL has started and the font lookup has ended: no other thread reads the environment now.
+    busGuard_.Restore();
+}
 
 SdlPlatform::~SdlPlatform() = default;
 

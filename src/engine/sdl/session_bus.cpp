@@ -19,8 +19,9 @@ NoSessionBusLaunch::NoSessionBusLaunch() {
     set_ = setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
 }
 
-NoSessionBusLaunch::~NoSessionBusLaunch() {
+void NoSessionBusLaunch::Restore() {
     if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    set_ = false;
 }
 
 }  // namespace engine::sdl
