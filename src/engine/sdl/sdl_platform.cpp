@@ -12,7 +12,7 @@
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/geometry.h"
 #include "engine/sdl/renderer_choice.h"
-#include "engine/sdl/session_bus.h"
+#include "engine/sdl/start_environment.h"
 
 namespace engine::sdl {
 namespace {
@@ -108,7 +108,7 @@ SdlPlatform::Target SdlPlatform::MakeOffscreenTarget(const SdlPlatformOptions& o
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
-    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),  // after busGuard_
+    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),  // after startEnvironment_
       libraries_(options.offscreen),
       width_(options.width),
       height_(options.height),
@@ -120,7 +120,7 @@ SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
       sound_(!options.offscreen),
       pacer_(target_.vsync) {
     // SDL has started and the font lookup has ended: no other thread reads the environment now.
-    busGuard_.Restore();
+    startEnvironment_.Restore();
 }
 
 SdlPlatform::~SdlPlatform() = default;

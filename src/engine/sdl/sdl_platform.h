@@ -25,7 +25,7 @@
 #include "engine/render_list.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/glyph_atlas.h"
-#include "engine/sdl/session_bus.h"
+#include "engine/sdl/start_environment.h"
 #include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sound_player.h"
@@ -107,7 +107,7 @@ private:
 
     // Set before any other thread runs (the environment is not safe to change beside readers),
     // restored once SDL has started.
-    NoSessionBusLaunch busGuard_;
+    StartEnvironment startEnvironment_;
     // fontconfig finds the language's face on a worker thread while SDL opens the window.
     std::future<FontFace> faceLookup_;
     SdlLibraries libraries_;

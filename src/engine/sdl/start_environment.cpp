@@ -1,4 +1,4 @@
-#include "engine/sdl/session_bus.h"
+#include "engine/sdl/start_environment.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,15 +13,19 @@ bool SessionBusRuns() {
     return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
 }
 
-NoSessionBusLaunch::NoSessionBusLaunch() {
-    if (SessionBusRuns()) return;
-    // An address of a kind libdbus does not know: connecting fails at once, nothing is launched.
-    set_ = setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1) == 0;
+void StartEnvironment::Set(const char* name, const char* value) {
+    if (setenv(name, value, 1) == 0) set_.emplace_back(name);
 }
 
-void NoSessionBusLaunch::Restore() {
-    if (set_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    set_ = false;
+StartEnvironment::StartEnvironment() {
+    // An address of a kind libdbus does not know: connecting fails at once, nothing is launched.
+    if (!SessionBusRuns()) Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (!std::getenv("XCOMPOSEFILE")) Set("XCOMPOSEFILE", "/dev/null");
+}
+
+void StartEnvironment::Restore() {
+    for (const std::string& name : set_) unsetenv(name.c_str());
+    set_.clear();
 }
 
 }  // namespace engine::sdl
