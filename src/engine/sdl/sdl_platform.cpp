@@ -346,7 +346,11 @@ void SdlPlatform::Draw(const RenderList& list) {
 void SdlPlatform::DrawChanged(const RenderList& list) {
     SDL_Renderer* r = renderer();
     SDL_Texture* atlasTexture = PlaceGlyphs(list);
-    const bool everything = everythingChanged_ || !drawn_;
+    // A window scaled to another size than the screen's is drawn whole: scaled copies clipped
+    // to a rectangle may sample a pixel differently at its edge than unclipped ones.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    const bool everything = everythingChanged_ || !drawn_ || sx != 1.0f || sy != 1.0f;
     const std::vector<PixelRect>& changed = damage_.Update(list, everything);
     everythingChanged_ = false;
     if (changed.empty()) return;

@@ -25,10 +25,10 @@
 #include "engine/render_list.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/glyph_atlas.h"
-#include "engine/sdl/start_environment.h"
 #include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sound_player.h"
+#include "engine/sdl/start_environment.h"
 #include "engine/sdl/texture_cache.h"
 
 namespace engine::sdl {
@@ -80,7 +80,6 @@ public:
     const GlyphAtlas& glyphAtlas() const { return atlas_; }
 
 private:
-    // Where the frames go: a window with its renderer, or a surface with a software renderer.
     // Where the frames go: a window with its renderer, or a surface with a software renderer.
     struct Target {
         SdlPtr<SDL_Window> window;
