@@ -1,5 +1,7 @@
 #include "engine/sdl/music_player.h"
 
+#include <SDL.h>
+
 #include "engine/log.h"
 #include "engine/sdl/sound_player.h"
 
@@ -7,28 +9,32 @@ namespace engine::sdl {
 
 MusicPlayer::~MusicPlayer() {
     if (!music_) return;
-    Mix_HaltMusic();
+    music_.get_deleter().mixer->HaltMusic();
     music_.reset();
 }
 
+const MixerLibrary* MusicPlayer::Mixer() const { return sound_.on() ? MixerLibrary::Get() : nullptr; }
+
 void MusicPlayer::Play(const std::string& file, int fadeInMs) {
-    if (!sound_.on()) return;
-    std::unique_ptr<Mix_Music, MusicDeleter> next(Mix_LoadMUS(file.c_str()));
+    const MixerLibrary* mix = Mixer();
+    if (!mix) return;
+    Music next(mix->LoadMUS(file.c_str()), MusicDeleter{mix});
     if (!next) {
-        Debug::LogError("sound", "cannot read sound " + file + ": " + Mix_GetError());
+        Debug::LogError("sound", "cannot read sound " + file + ": " + SDL_GetError());
         Stop(300);
         return;
     }
     // A piece still playing fades out first; SDL2_mixer starts the next one when it has.
-    if (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(300);
-    if (Mix_FadeInMusic(next.get(), -1, fadeInMs) != 0)
-        Debug::LogError("sound", "cannot play sound " + file + ": " + Mix_GetError());
+    if (mix->PlayingMusic() && mix->FadingMusic() != MIX_FADING_OUT) mix->FadeOutMusic(300);
+    if (mix->FadeInMusic(next.get(), -1, fadeInMs) != 0)
+        Debug::LogError("sound", "cannot play sound " + file + ": " + SDL_GetError());
     music_ = std::move(next);  // the previous piece has been halted by now
 }
 
 void MusicPlayer::Stop(int fadeOutMs) {
-    if (!sound_.on() || !Mix_PlayingMusic()) return;
-    if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(fadeOutMs);
+    const MixerLibrary* mix = Mixer();
+    if (!mix || !mix->PlayingMusic()) return;
+    if (mix->FadingMusic() != MIX_FADING_OUT) mix->FadeOutMusic(fadeOutMs);
 }
 
 }  // namespace engine::sdl

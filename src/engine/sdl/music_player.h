@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <SDL_mixer.h>
+#include "engine/sdl/mixer_library.h"
 
 namespace engine::sdl {
 
@@ -26,11 +26,16 @@ public:
     void Stop(int fadeOutMs);
 
 private:
+    // The mixer once the device is open; null while the sound is off.
+    const MixerLibrary* Mixer() const;
+
     struct MusicDeleter {
-        void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+        const MixerLibrary* mixer;
+        void operator()(Mix_Music* m) const { mixer->FreeMusic(m); }
     };
+    using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
     const SoundPlayer& sound_;
-    std::unique_ptr<Mix_Music, MusicDeleter> music_;
+    Music music_{nullptr, MusicDeleter{nullptr}};
 };
 
 }  // namespace engine::sdl
