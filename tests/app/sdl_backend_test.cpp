@@ -354,7 +354,7 @@ TEST(SdlSound, MusicLoopsAndFadesAndAnUnreadableFileIsLoggedAndLeavesItSilent) {
         engine::sdl::MusicPlayer music(player);
         music.Play(wav, 100);
         EXPECT_TRUE(mix->PlayingMusic());
-        music.Stop(50);
+        music.Stop(500);
         EXPECT_EQ(mix->FadingMusic(), MIX_FADING_OUT);
         music.Play(wav, 0);  // starts once the fade has ended
         EXPECT_TRUE(mix->PlayingMusic());

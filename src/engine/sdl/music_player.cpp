@@ -24,8 +24,10 @@ void MusicPlayer::Play(const std::string& file, int fadeInMs) {
         Stop(300);
         return;
     }
-    // A piece still playing fades out first; SDL2_mixer starts the next one when it has.
+    // A piece still playing fades out first. SDL2_mixer would cut a fade short, so this waits
+    // for its end (on the music's own worker: nothing else waits with it).
     if (mix->PlayingMusic() && mix->FadingMusic() != MIX_FADING_OUT) mix->FadeOutMusic(300);
+    while (mix->PlayingMusic() && mix->FadingMusic() == MIX_FADING_OUT) SDL_Delay(10);
     if (mix->FadeInMusic(next.get(), -1, fadeInMs) != 0)
         Debug::LogError("sound", "cannot play sound " + file + ": " + SDL_GetError());
     music_ = std::move(next);  // the previous piece has been halted by now

@@ -1,6 +1,6 @@
 // The music channel of SDL2_mixer, for room ambience: one looping file at a time, faded in and
 // out, on the device the sound player opened. Its calls may wait (decoding, a fade-out finishing
-// before the next piece starts), so the platform runs them on its audio worker.
+// before the next piece starts), so the platform runs them on a worker of their own.
 #pragma once
 
 #include <memory>

@@ -483,17 +483,23 @@ void SdlPlatform::PlayMusic(const AudioClip& clip, float fadeInSeconds) {
 void SdlPlatform::StopMusic(float fadeOutSeconds) {
     pendingMusic_.reset();
     if (!audioRequested_) return;
-    audio_.Post([this, ms = static_cast<int>(fadeOutSeconds * 1000)] {
+    musicWorker_.Post([this, ms = static_cast<int>(fadeOutSeconds * 1000)] {
+        WaitForAudioSettled();
         music_.Stop(ms);
-        audioSettled_ = true;
     });
 }
 
 void SdlPlatform::PostMusic(const std::string& file, int fadeInMs) {
-    audio_.Post([this, file, fadeInMs] {
+    musicWorker_.Post([this, file, fadeInMs] {
+        WaitForAudioSettled();
         music_.Play(file, fadeInMs);
-        audioSettled_ = true;
     });
+}
+
+void SdlPlatform::WaitForAudioSettled() const {
+    // The effects' worker opens the device (asked for before any music); only then may a second
+    // thread use the sound player.
+    while (!audioSettled_) SDL_Delay(5);
 }
 
 void SdlPlatform::RequestAudio() {

@@ -90,6 +90,7 @@ private:
     // the first sound effect. Ambience asked for before then waits for it.
     void RequestAudio();
     void PostMusic(const std::string& file, int fadeInMs);
+    void WaitForAudioSettled() const;
     // Where the frames go: a window with its renderer, or a surface with a software renderer.
     struct Target {
         SdlPtr<SDL_Window> window;
@@ -130,8 +131,9 @@ private:
     bool everythingChanged_ = true;
     SoundPlayer sound_;
     MusicPlayer music_{sound_};
-    // Every call on the players runs on the audio worker. Once a call there has settled whether
-    // the device is open, the main thread may ask whether a sound plays.
+    // The effects and the device's opening run on the audio worker, the music on its own worker
+    // (it waits for fades). Once the audio worker has settled whether the device is open, the
+    // main thread may ask whether a sound plays and the music worker may play.
     std::atomic<bool> audioSettled_{false};
     bool audioRequested_ = false;
     struct PendingMusic {
@@ -140,6 +142,7 @@ private:
     };
     std::optional<PendingMusic> pendingMusic_;
     AudioWorker audio_;  // after the players: it stops before they close
+    AudioWorker musicWorker_;  // last: it may wait for the audio worker
     FramePacer pacer_;
     bool quit_ = false;
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current
