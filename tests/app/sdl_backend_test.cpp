@@ -1,6 +1,7 @@
 // The desktop backend on hand-made draw lists: placement and colours of triangles, textures,
 // glyph quads from the atlas, the font face chosen by language, input events, sound without a
 // sound card, and the idle frame that draws nothing.
+#include <chrono>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -364,6 +365,31 @@ TEST(SdlSound, MusicLoopsAndFadesAndAnUnreadableFileIsLoggedAndLeavesItSilent) {
         EXPECT_EQ(mix->FadingMusic(), MIX_FADING_OUT);  // what played fades away
     }
     EXPECT_FALSE(mix->PlayingMusic());
+}
+
+TEST(SdlSound, AnAmbienceAskedForBeforeTheDeviceOpensWaitsForItAndStartsWithTheFirstSound) {
+    auto dir = sdltest::TempDir("ambience");
+    engine::AudioClip loop, click;
+    loop.file = (dir / "loop.wav").string();
+    click.file = (dir / "click.wav").string();
+    sdltest::WriteToneWav(loop.file, 0.5f);
+    sdltest::WriteToneWav(click.file, 0.1f);
+    SdlPlatformOptions o;
+    o.width = 40;
+    o.height = 40;
+    SdlPlatform p(o);
+    const engine::sdl::MixerLibrary* mix = engine::sdl::MixerLibrary::Get();
+    ASSERT_TRUE(mix);
+    p.PlayMusic(loop, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(mix->PlayingMusic()) << "the first frames opened the device";
+    p.PlaySound(click);
+    bool playing = false;
+    for (int i = 0; i < 500 && !playing; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        playing = mix->PlayingMusic();
+    }
+    EXPECT_TRUE(playing);
 }
 
 TEST(SdlSound, TheAudioWorkerRunsCallsInOrderOffTheCallingThread) {
