@@ -1,5 +1,7 @@
 #include "engine/sdl/audio_worker.h"
 
+#include <SDL.h>
+
 namespace engine::sdl {
 
 AudioWorker::AudioWorker() : thread_([this] { Run(); }) {}
@@ -43,6 +45,8 @@ void AudioWorker::Run() {
     }
     busy_ = false;
     idle_.notify_all();
+    lock.unlock();
+    SDL_TLSCleanup();  // SDL's per-thread error text, which a thread SDL did not start keeps
 }
 
 }  // namespace engine::sdl
