@@ -373,7 +373,7 @@ TEST(SdlSound, AnAmbienceAskedForBeforeTheDeviceOpensWaitsForItAndStartsWithTheF
     loop.file = (dir / "loop.wav").string();
     click.file = (dir / "click.wav").string();
     sdltest::WriteToneWav(loop.file, 0.5f);
-    sdltest::WriteToneWav(click.file, 0.1f);
+    sdltest::WriteToneWav(click.file, 2.0f);
     SdlPlatformOptions o;
     o.width = 40;
     o.height = 40;
@@ -384,12 +384,13 @@ TEST(SdlSound, AnAmbienceAskedForBeforeTheDeviceOpensWaitsForItAndStartsWithTheF
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(mix->PlayingMusic()) << "the first frames opened the device";
     p.PlaySound(click);
-    bool playing = false;
-    for (int i = 0; i < 500 && !playing; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        playing = mix->PlayingMusic();
-    }
-    EXPECT_TRUE(playing);
+    auto eventually = [](auto holds) {
+        for (int i = 0; i < 500 && !holds(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return holds();
+    };
+    // The platform answers once the device is open, after which the mixer may be asked directly.
+    ASSERT_TRUE(eventually([&] { return p.IsSoundPlaying(); }));
+    EXPECT_TRUE(eventually([&] { return mix->PlayingMusic() != 0; }));
 }
 
 TEST(SdlSound, TheAudioWorkerRunsCallsInOrderOffTheCallingThread) {
