@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
-#include "game/core/game_facade.h"
+#include "game/puzzles/lock_support.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Num::OnClickKey() {
 }
 
 void NumKeyMgr::UpdateNum(KeyType keyType) {
-    if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution("AnNiu3Clip");
+    locks::PlayClickSound();
     if (keyType == KeyType::Enter) {
         OnClickEnterKey();
         return;
@@ -75,10 +75,7 @@ void NumKeyMgr::OnClickEnterKey() {
         case ::EnterType::DoorOpen:
         case ::EnterType::ShowItem:
             if (display->text() != TruePwd) return;
-            if (flowchart::Flowchart* story = Flowchart.Get()) story->SetBooleanVariable(FCBoolean, true);
-            else
-                engine::Debug::LogError("puzzles",
-                                        "the keypad \"" + name() + "\" has no Flowchart to tell \"" + FCBoolean + "\"");
+            locks::ReportSuccess(Flowchart.Get(), FCBoolean, "NumKeyMgr \"" + name() + "\"");
             return;
         case ::EnterType::None: return;
     }

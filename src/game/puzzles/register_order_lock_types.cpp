@@ -8,7 +8,7 @@
 #include "flowchart/flowchart.h"
 #include "game/puzzles/ball_lock.h"
 #include "game/puzzles/clock_lock.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/slider_lock.h"
 
@@ -30,7 +30,7 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("QiouSize", &ColorQiouMgr::QiouSize, "Local scale of a placed ball")
         .Method("NormalOderMatch", &ColorQiouMgr::NormalOderMatch)
         .Validate([](const ColorQiouMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
         });
     registry.Register<QiouSlot, Slot>("QiouSlot")
         .Field("ColorQiouMgr", &QiouSlot::ColorQiouMgr, "The lock")
@@ -45,7 +45,7 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("TrueNum", &SliderSuoMgr::TrueNum, "The code the sliders spell, one whole number each")
         .Method("MatchNormalOrder", &SliderSuoMgr::MatchNormalOrder)
         .Validate([](const SliderSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
             if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
         });
     registry.Register<SliderBt, MonoBehaviour>("SliderBt")
@@ -66,7 +66,7 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Method("MatchNormalOrder", &XianHouSuoMgr::MatchNormalOrder)
         .Method("OnClickResetBt", &XianHouSuoMgr::OnClickResetBt)
         .Validate([](const XianHouSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
             if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
             else if (m.TrueFirstNum.empty() || m.TrueNum.rfind(m.TrueFirstNum, 0) != 0)
                 ctx.Error(On(m) + "TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
@@ -97,7 +97,7 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("Flowchart", &ZhongMgr::Flowchart, "The story that learns the time is set")
         .Method("TrueOrder", &ZhongMgr::TrueOrder)
         .Validate([](const ZhongMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", On(m), ctx);
+            locks::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", On(m), ctx);
             if (m.ZhenEvents.empty()) ctx.Error(On(m) + "ZhenEvents: no hands");
             for (auto& h : m.ZhenEvents)
                 if (!h) ctx.Error(On(m) + "ZhenEvents: an entry names no hand");

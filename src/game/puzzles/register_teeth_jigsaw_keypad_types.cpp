@@ -8,22 +8,11 @@
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
 #include "game/puzzles/jigsaw.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/keypad.h"
 #include "game/puzzles/teeth_lock.h"
 
 namespace {
-
-// A lock's story must declare the boolean the lock sets.
-void RequireBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,
-                 engine::LoadContext& ctx) {
-    if (!story) {
-        ctx.Error("Flowchart: no flowchart to tell \"" + variable + "\"");
-        return;
-    }
-    const flowchart::Variable* v = story->FindVariable(variable);
-    if (!v || v->type() != flowchart::VariableType::Boolean)
-        ctx.Error("Flowchart: flowchart \"" + story->name() + "\" declares no bool \"" + variable + "\"");
-}
 
 void RegisterEnums(engine::TypeRegistry& r) {
     r.RegisterEnum<YaChiType>("YaChiType", {{"Up", 0}, {"Down", 1}, {"Jin", 2}});
@@ -64,7 +53,7 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("Flowchart", &YaChiComponent::Flowchart, "The flowchart that learns \"IsAllTrueMatch\"")
         .Method("ResetAllYaChi", &YaChiComponent::ResetAllYaChi)
         .Validate([](const YaChiComponent& lock, engine::LoadContext& ctx) {
-            RequireBool(lock.Flowchart, "IsAllTrueMatch", ctx);
+            locks::RequireStoryBool(lock.Flowchart, "IsAllTrueMatch", "", ctx);
         });
 
     r.Register<YaChiEntity, MonoBehaviour>("YaChiEntity")
@@ -86,7 +75,7 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("SpritesPath", &PinTuMgr::SpritesPath, "The picture of each position, in position order")
         .Field("Degrees", &PinTuMgr::Degrees, "The angle in degrees a click turns a tile by")
         .Validate([](const PinTuMgr& mgr, engine::LoadContext& ctx) {
-            if (mgr.PinTuType == PinTuType::Rotate) RequireBool(mgr.Flowchart, "IsAllTrueMatch", ctx);
+            if (mgr.PinTuType == PinTuType::Rotate) locks::RequireStoryBool(mgr.Flowchart, "IsAllTrueMatch", "", ctx);
         });
 
     r.Register<PinTu, MonoBehaviour>("PinTu")
@@ -111,7 +100,7 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
             if (!keypad.Input_Num) ctx.Error("Input_Num: the keypad has no display");
             if (keypad.CanClear_Num < 1) ctx.Error("CanClear_Num: the display holds at least 1 character");
             if (keypad.EnterType == EnterType::DoorOpen || keypad.EnterType == EnterType::ShowItem)
-                RequireBool(keypad.Flowchart, keypad.FCBoolean, ctx);
+                locks::RequireStoryBool(keypad.Flowchart, keypad.FCBoolean, "", ctx);
         });
 
     r.Register<Num, MonoBehaviour>("Num")

@@ -1,4 +1,4 @@
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 #include <cmath>
 
@@ -8,11 +8,13 @@
 #include "flowchart/variable.h"
 #include "game/core/game_facade.h"
 
-namespace orderlock {
+namespace locks {
 
 void PlaySound(const std::string& block) {
     if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution(block);
 }
+
+void PlayClickSound() { PlaySound("AnNiu3Clip"); }
 
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock) {
     if (!story) {
@@ -35,4 +37,4 @@ void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std:
 
 std::string WholeNumber(float value) { return std::to_string(std::lround(value)); }
 
-}  // namespace orderlock
+}  // namespace locks
