@@ -41,6 +41,12 @@ void Num::OnClickKey() {
     else engine::Debug::LogError("puzzles", "the key \"" + name() + "\" has no NumKeyMgr; the click is dropped");
 }
 
+engine::Text* NumKeyMgr::Display() {
+    engine::Text* display = Input_Num.Get();
+    if (!display) engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
+    return display;
+}
+
 void NumKeyMgr::UpdateNum(KeyType keyType) {
     locks::PlayClickSound();
     if (keyType == KeyType::Enter) {
@@ -52,12 +58,12 @@ void NumKeyMgr::UpdateNum(KeyType keyType) {
         return;
     }
     const int digit = static_cast<int>(keyType);
-    engine::Text* display = Input_Num.Get();
-    if (!display || digit < 0 || digit > 9) {
-        engine::Debug::LogError("puzzles", display ? "the keypad \"" + name() + "\" got a key that is no digit"
-                                                   : "the keypad \"" + name() + "\" has no display Input_Num");
+    if (digit < 0 || digit > 9) {
+        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" got a key that is no digit");
         return;
     }
+    engine::Text* display = Display();
+    if (!display) return;
     std::string text = display->text();
     if (CharacterCount(text) >= static_cast<size_t>(std::max(CanClear_Num, 1))) RemoveFirstCharacter(text);
     text.push_back(static_cast<char>('0' + digit));
@@ -65,11 +71,8 @@ void NumKeyMgr::UpdateNum(KeyType keyType) {
 }
 
 void NumKeyMgr::OnClickEnterKey() {
-    engine::Text* display = Input_Num.Get();
-    if (!display) {
-        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
-        return;
-    }
+    engine::Text* display = Display();
+    if (!display) return;
     switch (EnterType) {
         case ::EnterType::ShowNum: display->set_text(CallShowNum); return;
         case ::EnterType::DoorOpen:
@@ -82,11 +85,8 @@ void NumKeyMgr::OnClickEnterKey() {
 }
 
 void NumKeyMgr::OnClickClearKey() {
-    engine::Text* display = Input_Num.Get();
-    if (!display) {
-        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
-        return;
-    }
+    engine::Text* display = Display();
+    if (!display) return;
     std::string text = display->text();
     if (text.empty()) return;
     if (IsClearAll) text.clear();
