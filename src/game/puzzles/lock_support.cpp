@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "flowchart/flowchart.h"
@@ -22,6 +24,10 @@ void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, con
         return;
     }
     story->SetBooleanVariable(variable, true);
+}
+
+std::string Who(const engine::Component& c, const char* type) {
+    return "\"" + c.gameObject()->name() + "\" " + type + ": ";
 }
 
 void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 
 namespace engine {
+class Component;
 class LoadContext;
 }
 namespace flowchart {
@@ -22,6 +23,9 @@ void PlayClickSound();
 
 // Sets the story's boolean `variable` to true; a missing flowchart is logged with the lock's name.
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock);
+
+// The start of a load problem: the component's scene object and its type, `"Dial" TuXing: `.
+std::string Who(const engine::Component& c, const char* type);
 
 // Load check: `story` is set and declares the boolean `variable`; a problem is reported after
 // `place` (which names the lock).

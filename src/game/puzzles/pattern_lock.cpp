@@ -22,9 +22,10 @@ void TuXingSuoManager::OnEnable() {
     if (OrderType == ::OrderType::ZhuanQuan) {
         TuxingArrys.assign(std::max(Row, 0), std::vector<engine::Ref<TuXing>>(std::max(Clown, 0)));
         if (Row * Clown != static_cast<int>(TuXings.size()))
-            engine::Debug::LogWarning("puzzles", "TuXingSuoManager \"" + name() + "\": a grid of " + std::to_string(Row) +
-                                                     " x " + std::to_string(Clown) + " does not hold its " +
-                                                     std::to_string(TuXings.size()) + " pieces");
+            engine::Debug::LogWarning("puzzles", "TuXingSuoManager \"" + name() + "\": a grid of " +
+                                                     std::to_string(Row) + " x " + std::to_string(Clown) +
+                                                     " does not hold its " + std::to_string(TuXings.size()) +
+                                                     " pieces");
         for (size_t k = 0; k < TuXings.size() && Clown > 0; ++k) {
             size_t r = k / Clown, c = k % Clown;
             if (r < TuxingArrys.size()) TuxingArrys[r][c] = TuXings[k];

@@ -114,7 +114,9 @@ void TuXing::OnZhuanQuanTxClick() {
             if (grid[r][c].Get() != this) continue;
             if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1 || !grid[r - 1][c] || !grid[r + 1][c] ||
                 !grid[r][c - 1] || !grid[r][c + 1]) {
-                engine::Debug::LogWarning("puzzles", "TuXing \"" + name() + "\" lies on the grid's edge: without four neighbours it turns nothing");
+                engine::Debug::LogWarning("puzzles", "TuXing \"" + name() +
+                                                         "\" lies on the grid's edge: without four neighbours it "
+                                                         "turns nothing");
                 return;
             }
             // Above, below, left, right; each takes the picture and value of the one before it
@@ -153,7 +155,8 @@ void TuXing::OnHightTxBtClick() {
     int last = static_cast<int>(CurrTxType);
     for (int k = 0; k <= last; ++k) {
         if (k >= static_cast<int>(HightTxImg.size()) || !HightTxImg[k]) {
-            engine::Debug::LogWarning("puzzles", "TuXing \"" + name() + "\": HightTxImg has no segment " + std::to_string(k));
+            engine::Debug::LogWarning("puzzles",
+                                      "TuXing \"" + name() + "\": HightTxImg has no segment " + std::to_string(k));
             break;
         }
         HightTxImg[k]->set_sprite(lit);
@@ -187,8 +190,9 @@ void TuXing::StartMove(TuXing& target) {
     // One slide per piece at a time: a second click on the target while it runs does nothing.
     if (isMoving_) return;
     if (!_moveImg || !target._moveImg) {
-        engine::Debug::LogError("puzzles", "TuXing \"" + name() + "\": a sliding piece and its target cell need a picture on their "
-                                           "first child; nothing slides");
+        engine::Debug::LogError("puzzles", "TuXing \"" + name() +
+                                               "\": a sliding piece and its target cell need a picture on their first "
+                                               "child; nothing slides");
         return;
     }
     isMoving_ = true;

@@ -49,8 +49,8 @@ bool IsStepCount(int num, const char* where) {
 void TuXingSuoManager::MatchShunNiOrder(int num, int isShun) {
     if (!IsStepCount(num, "MatchShunNiOrder")) return;
     if (isShun != kShun && isShun != kNi) {
-        engine::Debug::LogWarning("puzzles", "MatchShunNiOrder: a direction is 1 (clockwise) or 2 (counter-clockwise), not " +
-                                               std::to_string(isShun));
+        engine::Debug::LogWarning("puzzles", "MatchShunNiOrder: a direction is 1 (clockwise) or 2 "
+                                             "(counter-clockwise), not " + std::to_string(isShun));
         return;
     }
     TuXing* slot = nullptr;
@@ -89,7 +89,8 @@ void ShunNiSuo_Panel::OnClickJia_Bt(int num) {
     locks::PlayClickSound();
     if (IsShun == 0 || !IsStepCount(num, "OnClickJia_Bt")) return;
     if (!TuXingSuoManager) {
-        engine::Debug::LogError("puzzles", "ShunNiSuo_Panel \"" + name() + "\": no TuXingSuoManager; the step is dropped");
+        engine::Debug::LogError("puzzles",
+                                "ShunNiSuo_Panel \"" + name() + "\": no TuXingSuoManager; the step is dropped");
         return;
     }
     bool hasEmpty = false;
