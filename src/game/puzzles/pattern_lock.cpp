@@ -79,22 +79,20 @@ void TuXingSuoManager::MatchNormalOrder() {
             if (piece) engine::Destroy(piece->gameObject());
 }
 
-// The matches persist from check to check (reset keeps them): a piece pushed past its value goes
-// back to its start, or, when it matched before, stays at its value and begins the list anew. A
-// piece stands in the list once, so the list is full exactly when every piece holds its value;
-// counting a piece at every check would open the lock while pieces still stand at their start.
+// The matches persist from check to check (reset keeps them): a matching piece is counted at every
+// check, so it may stand in the list more than once; a piece pushed past its value goes back to its
+// start, or, when it matched before, stays at its value and begins the list anew.
 void TuXingSuoManager::MatchXianShouOrder() {
     int pieces = 0;
     for (auto& piece : TuXings) {
         if (!piece) continue;
         ++pieces;
-        const bool listed = std::find(_matchTuXing.begin(), _matchTuXing.end(), piece) != _matchTuXing.end();
         if (piece->CurrTxType == piece->TrueTxType) {
-            if (!listed) _matchTuXing.push_back(piece);
+            _matchTuXing.push_back(piece);
             continue;
         }
         piece->CurrTxType = piece->OriTxType;
-        if (listed) {
+        if (std::find(_matchTuXing.begin(), _matchTuXing.end(), piece) != _matchTuXing.end()) {
             piece->CurrTxType = piece->TrueTxType;
             _matchTuXing.clear();
             _matchTuXing.push_back(piece);

@@ -85,7 +85,7 @@ public:
     void MatchTrueOrder();
     // Success when every piece holds its required value.
     void MatchNormalOrder();
-    // Success when every piece has matched, the matches kept across checks (mode XianHou).
+    // Success when the matches counted across checks reach the number of pieces (mode XianHou).
     void MatchXianShouOrder();
     // Turns the turn lock's dial `num` steps (1 or 2) clockwise (isShun 1) or counter-clockwise
     // (2) and writes the new position into the next empty slot (mode ShunNi).
