@@ -27,7 +27,8 @@ tsan_targets=(engine_tests)
 cmake --build build-tsan --parallel "$jobs" --target "${tsan_targets[@]}"
 export TSAN_OPTIONS=halt_on_error=1
 for t in "${tsan_targets[@]}"; do
-  find build-tsan/tests -type f -name "$t" -perm -u+x -exec {} --gtest_brief=1 \;
+  bin="$(find build-tsan/tests -type f -name "$t" -perm -u+x | head -n 1)"
+  "$bin" --gtest_brief=1
 done
 
 step "clang, warnings as errors"
