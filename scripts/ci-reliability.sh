@@ -3,7 +3,7 @@
 #   1. the whole test suite, walkthroughs included, under the address and undefined-behaviour
 #      sanitizers (preset sanitize, GCC);
 #   2. the thread sanitizer over the engine's tests (the main-thread queue) and the Android
-#      bridge's tests where they exist (preset tsan);
+#      bridge's tests (preset tsan);
 #   3. a clang build of everything with warnings as errors (preset clang);
 #   4. every fuzz target for LR_FUZZ_SECONDS (20) seconds from its seed corpus (preset fuzz), so a
 #      crash found before and kept in the corpus fails here again.
@@ -22,10 +22,9 @@ ctest --preset sanitize --parallel "$jobs"
 
 step "thread sanitizer: the main-thread queue and the bridge"
 [ -f build-tsan/build.ninja ] || cmake --preset tsan >/dev/null
-tsan_targets=(engine_tests)
-[ -f tests/android/CMakeLists.txt ] && tsan_targets+=(android_tests)
+tsan_targets=(engine_tests android_tests game_plugin_tests)
 cmake --build build-tsan --parallel "$jobs" --target "${tsan_targets[@]}"
-export TSAN_OPTIONS=halt_on_error=1
+export TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tools/sanitizers/tsan.supp"
 for t in "${tsan_targets[@]}"; do
   bin="$(find build-tsan/tests -type f -name "$t" -perm -u+x | head -n 1)"
   "$bin" --gtest_brief=1

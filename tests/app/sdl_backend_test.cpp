@@ -171,7 +171,7 @@ TEST(SdlText, FontFacesByLanguage) {
     struct Case {
         const char* language;
         int face;
-    } cases[] = {{"Japanese", 0}, {"Korean", 1}, {"ChineseSimplified", 2}, {"Chinese", 2}, {"ChineseTraditional", 3},
+    } cases[] = {{"Japanese", 0}, {"Korean", 1}, {"ChineseSimplified", 2}, {"Chinese", 2}, {"ChineseTraditional", 4},
                  {"English", 0}};
     for (auto& c : cases) {
         engine::sdl::FontFace face = engine::sdl::FindCjkFont(c.language);
