@@ -1,12 +1,14 @@
 // A configuration table of every kind (one key, two keys, groups, a list) read from the same
-// text: text that is no array of records fails before any record is filed; a table that loads
-// files every record under its own keys, and its records written back load to the same table.
+// text, and the store channels' table: text that is no array of records fails before any record
+// is filed; a table that loads files every record under its own keys, and its records written
+// back load to the same table.
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "fuzz_check.h"
 #include "game/framework/config_tables.h"
+#include "game/plugin/channel_info.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct OneKey : Zell::CCfg1KeyMgrTemplate<OneKey, int32_t, Row> {};
 struct TwoKey : Zell::CCfg2KeyMgrTemplate<TwoKey, int32_t, std::string, Row> {};
 struct Grouped : Zell::CCfg1GroupMgrTemplate<Grouped, int32_t, Row> {};
 struct Listed : Zell::CCfgListMgrTemplate<Listed, Row> {};
+struct Channels : Zell::CCfg1KeyMgrTemplate<Channels, int32_t, ZLChannel::ChannelInfoVo> {};
 
 // Loads the text; false when the reader rejects it (the documented failures).
 template <class Table>
@@ -48,11 +51,34 @@ bool Load(Table& table, const std::string& text) {
     return false;
 }
 
+nlohmann::json ToJson(const ZLChannel::ChannelInfoVo& r) {
+    return {{"ID", r.ID}, {"Type", r.Type}, {"Info", r.Info}, {"Others", r.Others}};
+}
+
+void CheckChannels(const std::string& text) {
+    Channels channels;
+    if (!Load(channels, text)) return;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& [id, info] : channels.ItemTable()) {
+        fuzz::Require(info.ID == id, "a channel is filed under its ID");
+        rows.push_back(ToJson(info));
+    }
+    Channels again;
+    fuzz::Require(Load(again, rows.dump()), "written channels load");
+    fuzz::Require(again.ItemTable().size() == channels.ItemTable().size(), "written channels load whole");
+    for (const auto& [id, info] : channels.ItemTable()) {
+        const ZLChannel::ChannelInfoVo* other = again.GetConfig(id);
+        fuzz::Require(other && other->Type == info.Type && other->Info == info.Info && other->Others == info.Others,
+                      "written channels load equal");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLogs();
     std::string text = fuzz::Text(data, size);
+    CheckChannels(text);
 
     Listed listed;
     if (!Load(listed, text)) return 0;

@@ -13,6 +13,10 @@ cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 scripts/deps.sh
 
+# The sprite packer runs at build time; built with the sanitizers, it would fail the build on the
+# font library's deliberate leaks.
+export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizers/lsan.supp"
+
 step() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
 step "address and undefined-behaviour sanitizers: the whole suite"
