@@ -1,18 +1,24 @@
 // Saving progress when the data folder fails under the game: a full disk, a read-only folder and a
 // folder removed while the game runs. The game goes on with the progress in memory, the old file
-// stays whole, and the failure is reported naming the file.
+// stays whole, the failure is logged naming the file, and the player sees a toast.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
+#include "android/java_bridge.h"
+#include "android/standins/desktop_standins.h"
 #include "engine/log.h"
 #include "game/core/level_list_file.h"
+#include "game/ui/localization.h"
 #include "game_fixture.h"
 
 namespace coretest {
@@ -68,6 +74,37 @@ private:
     sighandler_t oldHandler_;
 };
 
+// The desktop bridge with its toasts collected: a toast travels through the bridge's UI thread,
+// so a test waits for it (a few seconds at most).
+class ToastCollector {
+public:
+    ToastCollector() {
+        bridge::standins::DesktopOptions options;
+        options.showToast = [this](const std::string& text) {
+            std::lock_guard lock(mutex_);
+            texts_.push_back(text);
+        };
+        bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(options)));
+    }
+    ~ToastCollector() { bridge::JavaBackend::Install(nullptr); }
+    // The toasts shown so far, once at least one has arrived or the wait is over.
+    std::vector<std::string> Wait(engine::Engine& engine) {
+        for (int i = 0; i < 5000; ++i) {
+            engine.Tick(1.0f / 60.0f);
+            {
+                std::lock_guard lock(mutex_);
+                if (!texts_.empty()) return texts_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {};
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> texts_;
+};
+
 class SaveFaults : public GameFixture {
 protected:
     // Level 3 becomes the level to continue; the save of that must fail without harm.
@@ -90,13 +127,18 @@ TEST_F(SaveFaults, AFullDiskKeepsTheOldFileAndTheNextSaveWithRoomSucceeds) {
     Start();
     const std::string before = SavedFile();
     ASSERT_EQ(ReadLevelList(before, "save")[0].Continue, true);
-    if (disk.mounted()) {
-        disk.Fill();
-        ExpectSaveFailsHarmlessly(before);
-        std::filesystem::remove(dataDir / "filler");
-    } else {
-        FileSizeLimit limit;
-        ExpectSaveFailsHarmlessly(before);
+    {
+        ToastCollector toasts;
+        if (disk.mounted()) {
+            disk.Fill();
+            ExpectSaveFailsHarmlessly(before);
+            std::filesystem::remove(dataDir / "filler");
+        } else {
+            FileSizeLimit limit;
+            ExpectSaveFailsHarmlessly(before);
+        }
+        EXPECT_EQ(toasts.Wait(engine), std::vector<std::string>{LTLocalization::GetText("save_failed")})
+            << "the player is told";
     }
     levels()->UpdateLevelInfo(4, false, false);
     EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[3].Continue) << "with room again, the save goes through";
