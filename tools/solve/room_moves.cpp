@@ -88,30 +88,43 @@ bool DropTarget(const GameObject& go) {
     return OwnHandler<engine::IDropHandler>(go) || TriggerHas(go, {EventTriggerType::Drop, EventTriggerType::PointerEnter});
 }
 
-bool CentreOf(const GameObject& go, Vector2& out) {
+// Where a player may press an object: its centre first, then four points inside its corners
+// (a part of the object that shows where its centre is covered), in screen pixels.
+std::vector<Vector2> PressPoints(const GameObject& go) {
     auto* rect = go.rectTransform();
-    if (!rect) return false;
+    if (!rect) return {};
     engine::Vector3 corners[4];
     rect->GetWorldCorners(corners);
-    engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     engine::Camera* cam = engine::RectTransformUtility::CameraFor(*rect);
-    out = cam ? cam->WorldToScreenPoint(centre).xy() : centre.xy();
-    return true;
+    auto screen = [&](engine::Vector3 world) { return cam ? cam->WorldToScreenPoint(world).xy() : world.xy(); };
+    Vector2 low = screen(corners[0]), high = screen(corners[2]);
+    std::vector<Vector2> points{(low + high) * 0.5f};
+    for (float fx : {0.2f, 0.8f})
+        for (float fy : {0.2f, 0.8f})
+            points.push_back({std::round(low.x + (high.x - low.x) * fx), std::round(low.y + (high.y - low.y) * fy)});
+    return points;
 }
 
-// The object that a press at the centre of `go` reaches, as the event system chooses it.
-template <class H>
-GameObject* ReachedAtCentre(engine::Engine& engine, const GameObject& go) {
-    Vector2 at;
-    if (!CentreOf(go, at)) return nullptr;
+GameObject* HitAt(engine::Engine& engine, Vector2 at) {
     engine::Graphic* hit = engine.ui().Raycast(at);
-    return hit ? HandlerOf<H>(hit->gameObject()) : nullptr;
+    return hit ? hit->gameObject() : nullptr;
 }
 
-bool ClickReaches(engine::Engine& engine, const GameObject& go) {
-    GameObject* pressed = ReachedAtCentre<engine::IPointerDownHandler>(engine, go);
-    if (!pressed) pressed = ReachedAtCentre<engine::IPointerClickHandler>(engine, go);
-    return pressed == &go;
+GameObject* PressedAt(engine::Engine& engine, Vector2 at) {
+    GameObject* hit = HitAt(engine, at);
+    GameObject* pressed = HandlerOf<engine::IPointerDownHandler>(hit);
+    return pressed ? pressed : HandlerOf<engine::IPointerClickHandler>(hit);
+}
+
+// The index in PressPoints of the first point where a click (or, with `drag`, a drag) reaches
+// the object itself; -1 where none does.
+int ReachPoint(engine::Engine& engine, const GameObject& go, bool drag) {
+    std::vector<Vector2> points = PressPoints(go);
+    for (size_t i = 0; i < points.size(); ++i) {
+        GameObject* reached = drag ? HandlerOf<engine::IDragHandler>(HitAt(engine, points[i])) : PressedAt(engine, points[i]);
+        if (reached == &go) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 void Collect(GameObject& go, std::vector<GameObject*>& out) {
@@ -141,21 +154,27 @@ WalkthroughStep Step(WalkthroughStep::Kind kind, const std::string& verb, const 
     return s;
 }
 
-// An object's target: its path where the path finds it again, else its centre.
-app::StepTarget TargetOf(const GameObject& go) {
+// An object's target: its path where the press is at its centre and the path finds it again,
+// else the press point itself.
+app::StepTarget TargetOf(const GameObject& go, int point = 0) {
     app::StepTarget t;
     std::string path = PathOf(go);
-    if (app::WalkthroughRunner::FindByPath(path) == &go) {
+    if (point == 0 && app::WalkthroughRunner::FindByPath(path) == &go) {
         t.path = path;
     } else {
-        Vector2 at;
-        CentreOf(go, at);
+        std::vector<Vector2> points = PressPoints(go);
+        Vector2 at = points.empty() ? Vector2{} : points[static_cast<size_t>(std::max(point, 0))];
         t.point = Vector2{std::round(at.x), std::round(at.y)};
     }
     return t;
 }
 
-WalkthroughStep Click(const GameObject& go) { return Step(WalkthroughStep::Kind::Click, "click", TargetOf(go)); }
+struct Reachable {
+    GameObject* go;
+    int point;  // index in PressPoints
+};
+
+WalkthroughStep Click(const Reachable& r) { return Step(WalkthroughStep::Kind::Click, "click", TargetOf(*r.go, r.point)); }
 
 struct DropPlace {
     app::StepTarget target;
@@ -175,9 +194,8 @@ std::vector<DropPlace> ScreenPlaces(engine::Engine& engine) {
                                   {point(w - kCornerInset, h - kCornerInset), "to the upper right corner"}};
     for (auto [path, words] : {std::pair{kBarPath, "over the item bar"}, std::pair{kTopBarPath, "over the top bar"}}) {
         GameObject* bar = app::WalkthroughRunner::FindByPath(path);
-        Vector2 at;
-        if (bar && bar->activeInHierarchy() && CentreOf(*bar, at))
-            places.push_back({point(std::round(at.x), std::round(at.y)), words});
+        std::vector<Vector2> at = bar && bar->activeInHierarchy() ? PressPoints(*bar) : std::vector<Vector2>{};
+        if (!at.empty()) places.push_back({point(std::round(at[0].x), std::round(at[0].y)), words});
     }
     return places;
 }
@@ -232,15 +250,17 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
     std::vector<GameObject*> room;
     for (GameObject* root : engine.activeScene()->GetRootGameObjects()) Collect(*root, room);
 
-    std::vector<GameObject*> clickables, draggables, dropTargets;
+    std::vector<Reachable> clickables, draggables;
+    std::vector<GameObject*> dropTargets;
     for (GameObject* go : room) {
         bool piece = notes.IsLockPiece(PathOf(*go));
-        if (!piece && TakesClicks(*go) && ClickReaches(engine, *go)) clickables.push_back(go);
-        if (!piece && Draggable(*go) && ReachedAtCentre<engine::IDragHandler>(engine, *go) == go) draggables.push_back(go);
+        int at = -1;
+        if (!piece && TakesClicks(*go) && (at = ReachPoint(engine, *go, false)) >= 0) clickables.push_back({go, at});
+        if (!piece && Draggable(*go) && (at = ReachPoint(engine, *go, true)) >= 0) draggables.push_back({go, at});
         if (DropTarget(*go)) dropTargets.push_back(go);
     }
     struct BarItem {
-        GameObject* slot;
+        Reachable slot;
         std::string name;
     };
     std::vector<BarItem> bar;
@@ -248,35 +268,35 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
         for (auto& child : panel->Children()) {
             auto* slot = child->GetComponent<Slot>();
             UIItem* view = slot && child->activeInHierarchy() ? slot->HeldItem() : nullptr;
-            if (view && view->Item() && ClickReaches(engine, *child))
-                bar.push_back({child.get(), SplitWords(view->Item()->Name())});
+            int at = view && view->Item() ? ReachPoint(engine, *child, false) : -1;
+            if (at >= 0) bar.push_back({{child.get(), at}, SplitWords(view->Item()->Name())});
         }
 
     std::vector<Move> moves;
-    for (GameObject* go : clickables) moves.push_back({{Click(*go)}, "click " + Words(*go)});
-    for (const BarItem& item : bar) moves.push_back({{Click(*item.slot)}, "pick the " + item.name + " from the bar"});
+    for (const Reachable& r : clickables) moves.push_back({{Click(r)}, "click " + Words(*r.go)});
+    for (const BarItem& item : bar) moves.push_back({{Click(item.slot)}, "pick the " + item.name + " from the bar"});
     for (const BarItem& item : bar)
-        for (GameObject* go : clickables)
-            moves.push_back({{Click(*item.slot), Click(*go)}, "use the " + item.name + " on " + Words(*go)});
+        for (const Reachable& r : clickables)
+            moves.push_back({{Click(item.slot), Click(r)}, "use the " + item.name + " on " + Words(*r.go)});
     std::vector<DropPlace> places = ScreenPlaces(engine);
-    for (GameObject* go : draggables) {
+    for (const Reachable& r : draggables) {
         std::vector<DropPlace> onto;
         for (GameObject* target : dropTargets)
-            if (target != go) onto.push_back({TargetOf(*target), "onto " + Words(*target)});
+            if (target != r.go) onto.push_back({TargetOf(*target), "onto " + Words(*target)});
         onto.insert(onto.end(), places.begin(), places.end());
-        app::StepTarget from = TargetOf(*go);
+        app::StepTarget from = TargetOf(*r.go, r.point);
         for (const DropPlace& place : onto)
             moves.push_back({{Step(WalkthroughStep::Kind::Press, "press", from),
                               Step(WalkthroughStep::Kind::Drag, "drag", place.target),
                               Step(WalkthroughStep::Kind::Release, "release", place.target)},
-                             "drag " + Words(*go) + " " + place.words});
+                             "drag " + Words(*r.go) + " " + place.words});
     }
     for (size_t k = 0; k < notes.locks.size(); ++k) {
         const LockNote& lock = notes.locks[k];
         if (k < locksPlayed.size() && locksPlayed[k]) continue;
         const app::StepTarget& first = lock.solution.front().target;
         GameObject* start = first.path.empty() ? nullptr : app::WalkthroughRunner::FindByPath(first.path);
-        if (first.path.empty() || (start && start->activeInHierarchy() && ClickReaches(engine, *start))) {
+        if (first.path.empty() || (start && start->activeInHierarchy() && ReachPoint(engine, *start, false) == 0)) {
             GameObject* lockObject = app::WalkthroughRunner::FindByPath(lock.path);
             std::string name = lockObject ? Words(*lockObject) : lock.path;
             moves.push_back({lock.solution, "solve " + name + " by its solution", static_cast<int>(k)});

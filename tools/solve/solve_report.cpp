@@ -32,7 +32,8 @@ std::string Report(const RoomResult& r, size_t budget) {
     out += "solvable in " + Actions(r.solution.size()) + ", " + states + ", ";
     out += r.deadEnds.empty() ? "no dead end\n"
                               : std::to_string(r.deadEnds.size()) + (r.deadEnds.size() == 1 ? " DEAD END" : " DEAD ENDS") +
-                                    " (" + std::to_string(r.stuckStates) + " stuck states in all)\n";
+                                    " (" + std::to_string(r.stuckStates) + (r.stuckStates == 1 ? " stuck state" : " stuck states") +
+                                    " in all)\n";
     out += "  solution: " + DescribePath(r.solution) + "\n";
     for (const DeadEnd& dead : r.deadEnds) out += "  dead end: " + DescribePath(dead.path) + "\n";
     return out;
