@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Arguments pass through to the game.
+# Installs what is missing, builds, and starts the game. Arguments pass through to the game and
+# are read from the folder the script was started in (relative --screenshot, --data-dir ... paths).
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/deps.sh
-scripts/build.sh >/dev/null
-exec build/lockedrooms "$@"
+repo="$(cd "$(dirname "$0")" && pwd)"
+"$repo/scripts/deps.sh"
+"$repo/scripts/build.sh" >/dev/null
+exec "$repo/build/lockedrooms" "$@"

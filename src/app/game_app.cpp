@@ -8,7 +8,9 @@
 #include "app/resource_roots.h"
 #include "app/walkthrough/walkthrough_runner.h"
 #include "app/walkthrough/walkthrough_script.h"
+#include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
+#include "game/ui/toast.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -21,6 +23,13 @@ namespace {
 void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice) {
     e.screen().width = choice.screenWidth;
     e.screen().height = choice.screenHeight;
+    if (options.safeAreaInsets) {
+        auto [left, top, right, bottom] = *options.safeAreaInsets;
+        float w = static_cast<float>(choice.screenWidth - left - right), h = static_cast<float>(choice.screenHeight - top - bottom);
+        if (w <= 0 || h <= 0) throw std::invalid_argument("--safe-area leaves no screen");
+        e.screen().safeArea = {static_cast<float>(left), static_cast<float>(bottom), w, h};
+        e.screen().safeAreaSet = true;
+    }
 
     std::string data = options.dataDir ? *options.dataDir : choice.dataFolder;
     while (data.size() > 1 && (data.back() == '/' || data.back() == '\\')) data.pop_back();
@@ -37,6 +46,14 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
 
     AddResourceRoots(e.resources(), options.assetRoots);
     RegisterAllTypes(e.registry());
+
+    // The desktop has no JVM: the plug-ins are the in-process stand-ins.
+    bridge::standins::DesktopOptions android;
+    android.sdk.channelName = options.channel;
+    android.sdk.analyticsFile = data + "/analytics.jsonl";
+    android.sdk.exitGame = [] { engine::Application::Quit(); };
+    android.showToast = [](const std::string& text) { toast::Show(text); };
+    bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(android)));
 }
 
 int RunFrames(engine::Engine& e, const AppOptions& options) {
@@ -57,6 +74,7 @@ int RunFrames(engine::Engine& e, const AppOptions& options) {
 }
 
 std::vector<WalkthroughStep> ReadWalkthrough(const std::string& file) {
+    if (std::filesystem::is_directory(file)) throw std::invalid_argument("the walkthrough " + file + " is a folder");
     auto text = IOUtility::ReadAllText(file);
     if (!text) throw std::invalid_argument("cannot read the walkthrough " + file);
     return ParseWalkthrough(*text, file);
@@ -68,14 +86,15 @@ int RunGame(const AppOptions& options) {
     try {
         std::vector<WalkthroughStep> steps;
         if (options.walkthrough) steps = ReadWalkthrough(*options.walkthrough);
-        engine::LogCapture log;  // a walkthrough may expect what start-up logged
+        std::optional<engine::LogCapture> log;  // a walkthrough may expect what start-up logged
+        if (options.walkthrough) log.emplace();
         PlatformChoice choice = CreatePlatform(options);
         engine::Engine e(std::move(choice.platform));
         ConfigureEngine(e, options, choice);
         e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
         int code = 0;
         if (options.walkthrough) {
-            WalkthroughResult result = WalkthroughRunner(e, log, *options.walkthrough).Run(steps);
+            WalkthroughResult result = WalkthroughRunner(e, *log, *options.walkthrough).Run(steps);
             if (!result.passed) {
                 std::cerr << "walkthrough failed at " << result.message << "\n";
                 code = 1;
@@ -84,6 +103,8 @@ int RunGame(const AppOptions& options) {
             code = RunFrames(e, options);
         }
         if (options.screenshot && !e.platform().SaveScreenshot(*options.screenshot)) return 1;
+        // A failure the game reported (a level list it cannot start from) ends the program.
+        if (e.application().exitCode != 0) return e.application().exitCode;
         return code;
     } catch (const engine::SceneLoadError& err) {
         std::cerr << "lockedrooms: " << err.what() << "\n";

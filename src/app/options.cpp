@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace app {
 namespace {
@@ -11,7 +13,9 @@ template <class T>
 T Number(const std::string& flag, const std::string& text) {
     T value{};
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0)
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !finite || value < 0)
         throw std::invalid_argument(flag + " needs a non-negative number, not \"" + text + "\"");
     return value;
 }
@@ -21,7 +25,7 @@ T Number(const std::string& flag, const std::string& text) {
 std::string Usage() {
     return "usage: lockedrooms [--headless] [--frames N | --seconds S] [--scene NAME] [--data-dir DIR]\n"
            "                   [--lang LANGUAGE] [--window WxH] [--screenshot FILE.png] [--walkthrough FILE]\n"
-           "                   [--assets DIR]\n";
+           "                   [--assets DIR] [--channel NAME] [--safe-area L,T,R,B]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
@@ -61,6 +65,20 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
             o.walkthrough = value();
         } else if (a == "--assets") {
             o.assetRoots.push_back(value());
+        } else if (a == "--channel") {
+            o.channel = value();
+        } else if (a == "--safe-area") {
+            const std::string& v = value();
+            std::array<int, 4> insets{};
+            size_t start = 0;
+            for (size_t k = 0; k < 4; ++k) {
+                size_t comma = k < 3 ? v.find(',', start) : v.size();
+                if (comma == std::string::npos || (k == 3 && v.find(',', start) != std::string::npos))
+                    throw std::invalid_argument("--safe-area is LEFT,TOP,RIGHT,BOTTOM in pixels, not \"" + v + "\"");
+                insets[k] = Number<int>(a, v.substr(start, comma - start));
+                start = comma + 1;
+            }
+            o.safeAreaInsets = insets;
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"\n" + Usage());
         }

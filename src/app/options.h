@@ -1,6 +1,7 @@
 // The command line of build/lockedrooms.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct AppOptions {
     std::optional<std::string> screenshot;  // PNG written after the last frame
     std::optional<std::string> walkthrough;
     std::vector<std::string> assetRoots;  // extra resource roots (tests)
+    std::string channel;                  // store channel the desktop plug-in reports; empty: none
+    // Screen insets in pixels (left, top, right, bottom) that the platform reports as not safe,
+    // as a notch would be.
+    std::optional<std::array<int, 4>> safeAreaInsets;
 };
 
 // Parses the arguments (without the program name). Throws std::invalid_argument with a message

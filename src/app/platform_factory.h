@@ -13,7 +13,7 @@ namespace app {
 struct PlatformChoice {
     std::unique_ptr<engine::Platform> platform;
     int screenWidth = 1080, screenHeight = 1920;  // the game's screen, taken once at start
-    std::string dataFolder;                       // the backend's per-user data folder
+    std::string dataFolder;                       // the per-user data folder; empty with --data-dir
     std::string systemLanguage;                   // engine language name
 };
 

@@ -8,7 +8,14 @@ class Resources;
 }
 
 namespace app {
-// The built-in asset folders (the source tree's assets and the build's generated sheets), after
-// any extra folders given on the command line.
+
+// Where an installed program finds its assets, from its own folder (DIR/bin -> DIR/share/...).
+inline constexpr const char* kInstalledResources = "../share/lockedrooms/Resources";
+
+// The folders given on the command line, then the built-in assets, found from the running
+// program's folder: an installed program (DIR/bin/lockedrooms) reads DIR/share/lockedrooms/Resources;
+// a program of the build tree reads the source tree's assets and the build's generated sheets.
+// Throws std::runtime_error naming the folder looked for when neither is there.
 void AddResourceRoots(engine::Resources& resources, const std::vector<std::string>& extra);
+
 }  // namespace app

@@ -27,6 +27,9 @@ struct ApplicationState {
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string lastOpenedURL;
     bool quitRequested = false;
+    // Every sound is played at this volume; 0 silences the game.
+    float audioVolume = 1;
+    int exitCode = 0;  // the program's exit code once it quits
 };
 
 struct ScreenState {
@@ -42,7 +45,15 @@ public:
     static SystemLanguage systemLanguage();
     static NetworkReachability internetReachability();
     static void OpenURL(const std::string& url);
-    static void Quit();
+    // Ends the program after this frame; a non-zero code reports a failure.
+    static void Quit(int exitCode = 0);
+};
+
+// The game's sound switch: sounds are played only while the volume is above 0.
+class AudioListener {
+public:
+    static float volume();
+    static void set_volume(float v);
 };
 
 class Screen {

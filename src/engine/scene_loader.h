@@ -15,7 +15,7 @@
 // Ids are local to their file; an object inside a prefab instance is "instanceId/innerId".
 // An override key is "child/path:Type.field" (empty path: the instance's root).
 // Every problem is collected with the file and its JSON pointer; a file with any problem fails
-// to load as a whole (SceneLoadError lists them all).
+// to load as a whole (SceneLoadError lists them all). Objects nest at most kMaxObjectDepth deep.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,9 @@ struct SceneLoadError : std::runtime_error {
 
 class SceneLoader {
 public:
+    // Objects nested deeper than this (prefab instances included) are refused with a problem.
+    static constexpr int kMaxObjectDepth = 128;
+
     // Reads a JSON file; a file that is not JSON is a SceneLoadError naming the place.
     static nlohmann::json ReadJsonFile(const std::string& file);
 

@@ -1,12 +1,15 @@
 #include "flowchart/play_sound.h"
 
+#include "engine/application.h"
 #include "engine/engine.h"
 #include "flowchart/command_colors.h"
 
 namespace flowchart {
 
 void PlaySound::OnEnter() {
-    if (soundClip) engine::Engine::Current().platform().PlaySound(*soundClip);
+    if (soundClip) {
+        if (engine::AudioListener::volume() > 0) engine::Engine::Current().platform().PlaySound(*soundClip);
+    }
     else LogCommandError("no sound clip to play");
     Continue();
 }

@@ -20,10 +20,24 @@ const bool kDummyDrivers = [] {
     return true;
 }();
 
+// This process's folder under the system's temporary folder, removed when the process ends.
+const std::filesystem::path& ProcessTempDir() {
+    struct Folder {
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("lr_app_tests_" + std::to_string(getpid()));
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 }  // namespace
 
 std::filesystem::path TempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lr_app_tests_" + std::to_string(getpid())) / name;
+    auto dir = ProcessTempDir() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -11,7 +11,8 @@
 
 namespace sdltest {
 
-// A fresh folder under the system's temporary folder.
+// A fresh folder under the system's temporary folder, removed with the rest when the test
+// program ends.
 std::filesystem::path TempDir(const std::string& name);
 
 // A PNG read back as ARGB pixels.

@@ -135,4 +135,45 @@ TEST_F(SceneFile, PrefabInstancesTakeOverridesAndScopedIds) {
     EXPECT_EQ(Journal().back(), "0.OnEnable") << "an instance wakes before Instantiate returns";
 }
 
+// `levels` objects, each the only child of the one before.
+std::string Chain(int levels, const std::string& leaf = R"({"name": "Leaf"})") {
+    std::string object = leaf;
+    for (int i = 1; i < levels; ++i) object = R"({"name": "N", "children": [)" + object + "]}";
+    return object;
+}
+
+TEST_F(SceneFile, ObjectsNestedTooDeeplyAreRefusedWithTheFileAndPlace) {
+    const int limit = SceneLoader::kMaxObjectDepth;
+    files.Write("Prefabs/Tall.prefab.json", R"({"object": )" + Chain(limit / 2) + "}");
+    files.Write("Prefabs/Self.prefab.json", R"({"object": {"name": "S", "children": [{"prefab": "Prefabs/Self"}]}})");
+    struct Row {
+        const char* what;
+        std::string file, text;
+        const char* faultIn;  // the file named with the place; null: the file loads
+    } rows[] = {
+        {"at the limit", "Scenes/Deep.json", R"({"objects": [)" + Chain(limit) + "]}", nullptr},
+        {"15,000 levels", "Scenes/Deep.json", R"({"objects": [)" + Chain(15000) + "]}", "Deep.json"},
+        {"a prefab file", "Prefabs/Deep.prefab.json", R"({"object": )" + Chain(limit + 1) + "}", "Deep.prefab.json"},
+        {"through a prefab instance", "Scenes/Deep.json",
+         R"({"objects": [)" + Chain(limit / 2 + 2, R"({"prefab": "Prefabs/Tall"})") + "]}", "Tall.prefab.json"},
+        {"a prefab holding itself", "Scenes/Deep.json", R"({"objects": [{"prefab": "Prefabs/Self"}]})",
+         "Self.prefab.json"},
+    };
+    for (const auto& row : rows) {
+        auto problems = SceneLoader::Check(files.Write(row.file, row.text));
+        if (!row.faultIn) {
+            EXPECT_TRUE(problems.empty()) << row.what << ": " << problems[0].ToString().substr(0, 200);
+            continue;
+        }
+        ASSERT_FALSE(problems.empty()) << row.what;
+        const std::string& first = problems[0].ToString();
+        EXPECT_NE(first.find(std::string(row.faultIn) + ": at /"), std::string::npos) << row.what << ": " << first.substr(0, 200);
+        EXPECT_NE(first.find("/children/0"), std::string::npos) << row.what;
+        EXPECT_NE(problems[0].message.find("nest deeper than"), std::string::npos) << row.what;
+    }
+    files.Write("Scenes/Deep.json", R"({"objects": [{"name": "Kept"}, )" + Chain(15000) + "]}");
+    EXPECT_THROW(engine.LoadSceneNow("Deep"), SceneLoadError);
+    EXPECT_EQ(GameObject::Find("Kept"), nullptr);
+}
+
 }  // namespace

@@ -110,6 +110,22 @@ TEST_F(TextTest, WordsWrapWithinTheWidthAndLinesStepDown) {
     EXPECT_EQ(text->lineCount(), 2) << "explicit breaks still count";
 }
 
+TEST_F(TextTest, ClosingPunctuationNeverStartsAWrappedLine) {
+    // At size 10 a CJK character advances 10: four fit in 40.
+    GlyphMetrics g = fonts().Glyph(U'四', 10);
+    struct Case {
+        const char* text;
+        int firstOfSecondLine;  // the quad that starts line 2
+    };
+    for (const Case& c : {Case{"一二三四五六", 4}, Case{"一二三四。五", 3}, Case{"一二三四、」", 3}, Case{"あいうえ」お", 3}, Case{"あいうえおか", 4}}) {
+        SCOPED_TRACE(c.text);
+        Text* text = AddText(c.text, {0, 0, 40, 100});
+        Tick();
+        EXPECT_EQ(text->lineCount(), 2);
+        EXPECT_FLOAT_EQ(text->mesh().vertices[4 * c.firstOfSecondLine].position.x, g.bearingX);
+    }
+}
+
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
     Text* text = AddText("ab", {0, 0, 100, 50});
     float lineWidth = 2 * fonts().Glyph(U'a', 10).advance;

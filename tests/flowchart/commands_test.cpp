@@ -1,5 +1,6 @@
 // The general commands' effects on the scene, and the menu entry, summary and colour every
 // registered command has.
+#include "engine/application.h"
 #include "engine/log.h"
 #include "flowchart/call.h"
 #include "flowchart/flowchart.h"
@@ -35,6 +36,19 @@ TEST_F(SoundCommands, PlaySoundPlaysItsClipAndAMissingClipIsAnErrorThatDoesNotSt
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "flowchart \"Story\", block \"Door\", command 1 (PlaySound): no sound clip to play"));
     EXPECT_EQ(Journal(), Strings{"after"});
+}
+
+TEST_F(SoundCommands, WithTheVolumeAtZeroNothingIsPlayedAndTheBlockGoesOn) {
+    WriteFile("Audio/door.wav", "RIFF");
+    Flowchart& fc = LoadStory("[]", R"([{"name": "Door", "commands": [{"type": "PlaySound", "soundClip": "Audio/door"},
+        {"type": "Record", "label": "after"}]}])");
+    engine::AudioListener::set_volume(0);
+    fc.ExecuteBlock("Door");
+    EXPECT_EQ(Played(), Strings{});
+    EXPECT_EQ(Journal(), Strings{"after"});
+    engine::AudioListener::set_volume(1);
+    fc.ExecuteBlock("Door");
+    EXPECT_EQ(Played(), Strings{"Audio/door"});
 }
 
 class SceneCommands : public FlowchartTest {};

@@ -17,5 +17,7 @@ constexpr int kExitUsage = 2;
 int EncryptConfig(std::span<const std::string_view> args);
 int DecryptConfig(std::span<const std::string_view> args);
 int PackSheet(std::span<const std::string_view> args);
+int EncryptLang(std::span<const std::string_view> args);
+int DecryptLang(std::span<const std::string_view> args);
 
 }  // namespace assets

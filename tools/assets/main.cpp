@@ -18,8 +18,12 @@ struct Command {
 constexpr std::array kCommands{
     Command{"encrypt-config", "--key KEY IN OUT   encipher an SDK configuration asset", &assets::EncryptConfig},
     Command{"decrypt-config", "--key KEY IN OUT   decipher an SDK configuration asset", &assets::DecryptConfig},
-    Command{"pack-sheet", "[--scale S] OUT SPRITE.svg...   rasterise SVG sprites into OUT.png + OUT.sheet.json",
+    Command{"pack-sheet",
+            "[--scale S] OUT SPRITE.svg|SPRITE.text.json...   render sprites into OUT.png + OUT.sheet.json",
             &assets::PackSheet},
+    Command{"encrypt-lang", "--key KEY [--face F] IN.json OUT   protect a language file (AES-128-ECB, Base64)",
+            &assets::EncryptLang},
+    Command{"decrypt-lang", "--key KEY IN OUT.json   read a protected language file back", &assets::DecryptLang},
 };
 
 int Usage() {

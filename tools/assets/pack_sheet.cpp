@@ -1,5 +1,6 @@
-// pack-sheet: rasterises SVG sprites and packs them into one sprite sheet: OUT.png with
-// OUT.sheet.json naming each sprite's rectangle (the sprite's name is its file's stem).
+// pack-sheet: rasterises SVG sprites and renders text sprites (text_sprite.h), and packs them into
+// one sprite sheet: OUT.png with OUT.sheet.json naming each sprite's rectangle (the sprite's name
+// is its file's name without ".svg" or ".text.json").
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,11 +15,10 @@
 #include <vector>
 
 #include "commands.h"
+#include "text_sprite.h"
 
 namespace assets {
 namespace {
-
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 struct Piece {
     std::string name;
@@ -29,24 +29,14 @@ struct Piece {
 constexpr int kPadding = 2;  // keeps neighbouring sprites from bleeding into each other when scaled
 constexpr int kSheetWidth = 2048;
 
-SurfacePtr Rasterise(const std::string& file, float scale) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return {nullptr, SDL_FreeSurface};
-    // The native size first, then the scaled size.
-    SDL_Surface* native = IMG_LoadSizedSVG_RW(rw, 0, 0);
-    if (!native) {
-        SDL_RWclose(rw);
-        return {nullptr, SDL_FreeSurface};
-    }
-    int w = std::max(1, static_cast<int>(native->w * scale + 0.5f)), h = std::max(1, static_cast<int>(native->h * scale + 0.5f));
-    SDL_FreeSurface(native);
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!sized) return {nullptr, SDL_FreeSurface};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(sized);
-    return {rgba, SDL_FreeSurface};
+constexpr std::string_view kTextSuffix = ".text.json";
+
+bool IsTextSprite(const std::string& file) { return file.ends_with(kTextSuffix); }
+
+std::string SpriteName(const std::string& file) {
+    std::string name = std::filesystem::path(file).filename().string();
+    if (IsTextSprite(file)) return name.substr(0, name.size() - kTextSuffix.size());
+    return std::filesystem::path(file).stem().string();
 }
 
 }  // namespace
@@ -70,15 +60,24 @@ int PackSheet(std::span<const std::string_view> args) {
         }
     }
     if (out.empty() || inputs.empty()) {
-        std::cerr << "usage: lockedrooms-assets pack-sheet [--scale S] OUT SPRITE.svg...\n";
+        std::cerr << "usage: lockedrooms-assets pack-sheet [--scale S] OUT SPRITE.svg|SPRITE.text.json...\n";
         return kExitUsage;
     }
 
     std::vector<Piece> pieces;
     for (auto& file : inputs) {
         Piece p;
-        p.name = std::filesystem::path(file).stem().string();
-        p.surface = Rasterise(file, scale);
+        p.name = SpriteName(file);
+        if (IsTextSprite(file)) {
+            try {
+                p.surface = RenderTextSprite(file, scale);
+            } catch (const std::exception& e) {
+                std::cerr << "lockedrooms-assets pack-sheet: " << e.what() << "\n";
+                return kExitFailure;
+            }
+        } else {
+            p.surface = RasteriseSvg(file, scale);
+        }
         if (!p.surface) {
             std::cerr << "lockedrooms-assets pack-sheet: cannot rasterise " << file << ": " << IMG_GetError() << "\n";
             return kExitFailure;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "app/register_all_types.h"
@@ -70,7 +71,12 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--assets") extra.push_back(argv[i + 1]);
     engine::Debug::SetPrintToConsole(false);
     engine::Engine e;
-    app::AddResourceRoots(e.resources(), extra);
+    try {
+        app::AddResourceRoots(e.resources(), extra);
+    } catch (const std::runtime_error& err) {
+        std::cerr << "lockedrooms-inspect: " << err.what() << "\n";
+        return 2;
+    }
     app::RegisterAllTypes(e.registry());
     try {
         e.SuspendLifecycle();  // the scene is shown as written, without running it

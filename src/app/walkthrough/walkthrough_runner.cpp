@@ -185,7 +185,10 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
         case K::ExpectVisible:
             if (!go) return missing();
             return IsVisible(*go) ? "" : step.target.path + " is hidden";
-        case K::ExpectHidden: return go && IsVisible(*go) ? step.target.path + " is visible" : "";
+        case K::ExpectHidden:
+            if (!go) return missing();
+            return IsVisible(*go) ? step.target.path + " is visible" : "";
+        case K::ExpectAbsent: return go ? step.target.path + " exists" : "";
         case K::ExpectText: {
             if (!go) return missing();
             auto* text = go->GetComponent<engine::Text>();

@@ -1,7 +1,10 @@
 #include "app/walkthrough/walkthrough_script.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -40,12 +43,35 @@ std::vector<std::string> Words(const std::string& line, const std::string& where
     return out;
 }
 
-double Number(const std::string& s, const std::string& where) {
+// The longest wait a step may ask for: an hour of game time.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr long kMaxWaitFrames = 3600L * 60;
+
+// A finite decimal number; negative only where `signedOk` (screen points off the screen).
+double Number(const std::string& s, const std::string& where, bool signedOk = false) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < 0)
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
         throw WalkthroughSyntaxError(where + ": \"" + s + "\" is not a number");
+    if (v < 0 && !signedOk) throw WalkthroughSyntaxError(where + ": \"" + s + "\" is below 0");
     return v;
+}
+
+double Wait(const std::string& amount, bool frames, const std::string& where) {
+    if (!frames) {
+        double seconds = Number(amount, where);
+        if (seconds > kMaxWaitSeconds)
+            throw WalkthroughSyntaxError(where + ": a wait is at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                                         " seconds");
+        return seconds;
+    }
+    long count = 0;
+    auto [p, ec] = std::from_chars(amount.data(), amount.data() + amount.size(), count);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && count > kMaxWaitFrames))
+        throw WalkthroughSyntaxError(where + ": a wait is at most " + std::to_string(kMaxWaitFrames) + " frames");
+    if (ec != std::errc() || p != amount.data() + amount.size() || count < 0)
+        throw WalkthroughSyntaxError(where + ": \"" + amount + "\" is not a whole number of frames");
+    return static_cast<double>(count);
 }
 
 StepTarget Target(const std::string& w, const std::string& where) {
@@ -53,12 +79,21 @@ StepTarget Target(const std::string& w, const std::string& where) {
     if (!w.empty() && w[0] == '@') {
         auto comma = w.find(',');
         if (comma == std::string::npos) throw WalkthroughSyntaxError(where + ": a point is @x,y");
-        t.point = engine::Vector2{static_cast<float>(Number(w.substr(1, comma - 1), where)),
-                                  static_cast<float>(Number(w.substr(comma + 1), where))};
+        t.point = engine::Vector2{static_cast<float>(Number(w.substr(1, comma - 1), where, true)),
+                                  static_cast<float>(Number(w.substr(comma + 1), where, true))};
     } else {
         t.path = w;
     }
     return t;
+}
+
+// A file expectation reads only inside the data folder: a relative path without "..".
+std::string DataFileName(const std::string& name, const std::string& where) {
+    const std::filesystem::path path(name);
+    bool inside = !name.empty() && path.is_relative() && !path.has_root_name() && !path.has_root_directory();
+    for (const auto& part : path) inside = inside && part != "..";
+    if (!inside) throw WalkthroughSyntaxError(where + ": \"" + name + "\" is not a file inside the data folder");
+    return name;
 }
 
 }  // namespace
@@ -73,7 +108,9 @@ std::string StepTarget::ToString() const {
 std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std::string& file) {
     using K = WalkthroughStep::Kind;
     std::vector<WalkthroughStep> steps;
-    std::istringstream in(text);
+    std::string_view body = text;
+    if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);  // a byte-order mark is no step
+    std::istringstream in{std::string(body)};
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -95,10 +132,10 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
             s.target = Target(w[1], where);
         } else if (verb == "wait") {
             need(3, "wait N seconds|frames");
-            s.amount = Number(w[1], where);
             if (w[2] == "s" || w[2] == "second" || w[2] == "seconds") s.kind = K::WaitSeconds;
             else if (w[2] == "frame" || w[2] == "frames") s.kind = K::WaitFrames;
             else throw WalkthroughSyntaxError(where + ": wait takes seconds or frames");
+            s.amount = Wait(w[1], s.kind == K::WaitFrames, where);
         } else if (verb == "back") {
             need(1, "back");
             s.kind = K::Back;
@@ -113,10 +150,12 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                 need(3, "expect scene NAME");
                 s.kind = K::ExpectScene;
                 s.name = w[2];
-            } else if (what == "active" || what == "inactive" || what == "visible" || what == "hidden") {
-                need(3, "expect active|inactive|visible|hidden PATH");
+            } else if (what == "active" || what == "inactive" || what == "visible" || what == "hidden" ||
+                       what == "absent") {
+                need(3, "expect active|inactive|visible|hidden|absent PATH");
                 s.kind = what == "active" ? K::ExpectActive : what == "inactive" ? K::ExpectInactive
-                         : what == "visible" ? K::ExpectVisible : K::ExpectHidden;
+                         : what == "visible" ? K::ExpectVisible : what == "hidden" ? K::ExpectHidden
+                         : K::ExpectAbsent;
                 s.target.path = w[2];
             } else if (what == "text") {
                 need(4, "expect text PATH \"TEXT\"");
@@ -138,7 +177,7 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                     s.kind = K::ExpectFile;
                     s.value = w[3];
                 }
-                s.name = w[2];
+                s.name = DataFileName(w[2], where);
             } else if (what == "log") {
                 need(3, "expect log \"TEXT\"");
                 s.kind = K::ExpectLog;

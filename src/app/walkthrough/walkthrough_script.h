@@ -22,7 +22,7 @@ struct StepTarget {
 struct WalkthroughStep {
     enum class Kind {
         Click, Press, Drag, Release, WaitSeconds, WaitFrames, Back, Screenshot,
-        ExpectScene, ExpectActive, ExpectInactive, ExpectVisible, ExpectHidden, ExpectText,
+        ExpectScene, ExpectActive, ExpectInactive, ExpectVisible, ExpectHidden, ExpectAbsent, ExpectText,
         ExpectVariable, ExpectFile, ExpectFileContains, ExpectLog
     };
     Kind kind = Kind::Click;

@@ -16,7 +16,7 @@ using PatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
 
 std::string CjkFamilyFor(const std::string& language) {
     if (language == "Korean") return "Noto Sans CJK KR";
-    if (language == "ChineseTraditional") return "Noto Sans CJK TC";
+    if (language == "ChineseTraditional") return "Noto Sans CJK HK";
     if (language == "Chinese" || language == "ChineseSimplified") return "Noto Sans CJK SC";
     return "Noto Sans CJK JP";
 }

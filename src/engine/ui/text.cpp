@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <limits>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/render_list.h"
@@ -91,6 +92,17 @@ void Text::PushLine(size_t begin, size_t end) {
 // Greedy word wrap: a character that would cross the width moves the current word (from the
 // last space on) to a new line; a word longer than a line is broken between characters.
 // Spaces never wrap; they hang at the end of their line.
+namespace {
+
+// Closing punctuation that CJK typesetting never puts at the start of a line (the rule of
+// kinsoku shori): a break before one moves back a character, taking the one before it along.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kClosing = U"、。，．,.：；！？!?:;）」』】〉》〕］｝〟’”ー々ゝゞぁぃぅぇぉっゃゅょァィゥェォッャュョ…‥・";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 void Text::BreakLines(float maxWidth) {
     lines_.clear();
     size_t n = codepoints_.size();
@@ -109,6 +121,7 @@ void Text::BreakLines(float maxWidth) {
         float advance = metrics_[i].advance;
         if (c != U' ' && i > lineBegin && pen + advance > maxWidth) {
             size_t next = lastBreak > lineBegin ? lastBreak : i;
+            if (next == i && NeverStartsALine(c) && i - 1 > lineBegin) next = i - 1;
             PushLine(lineBegin, next);
             lineBegin = next;
             lastBreak = 0;

@@ -3,13 +3,10 @@
 // dropped, so the game runs the same with analytics off.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
-#include <variant>
 
-// Event parameters: string keys to texts or numbers.
-using AnalysisParameters = std::map<std::string, std::variant<std::string, double>>;
+#include "game/plugin/zl_system.h"  // AnalysisParameters
 
 class IAnalysisAdapter {
 public:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/framework/event_bus.h"
 
 // With the advertisements off the request ends here. Switched on, it has nowhere to go until the
 // advert manager is installed, which the warning says.
@@ -10,6 +11,10 @@ void ZlSdk::Request(const char* operation) const {
     engine::Debug::Log("ads", std::string("ZlSdk.") + operation + (IsInitAd ? "" : " (adverts off)"));
     if (IsInitAd)
         engine::Debug::LogWarning("ads", std::string("ZlSdk.") + operation + ": no advert manager is installed");
+}
+
+void ZlSdk::LateUpdate() {
+    if (Zell::ZLEventManager* bus = Zell::ZLEventManager::SP()) bus->Update();
 }
 
 void ZlSdk::ShowBannerAd() { Request("ShowBannerAd"); }

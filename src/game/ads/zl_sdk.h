@@ -28,6 +28,9 @@ public:
     // Editor setting: the advertisements are switched on.
     bool IsInitAd = false;
 
+    // Sweeps the registrations removed from the event bus this frame, when there is a bus.
+    void LateUpdate() override;
+
 private:
     // Notes the call on the "ads" channel.
     void Request(const char* operation) const;

@@ -35,11 +35,6 @@ void WriteString(std::string& out, const std::string& s) {
         switch (cp) {
             case '"': out += "\\\""; continue;
             case '\\': out += "\\\\"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
             default: break;
         }
         if (cp >= 32 && cp <= 126) {

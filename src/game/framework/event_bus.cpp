@@ -37,10 +37,12 @@ void ZLEventManager::AddEvent(const std::string& tag, ZLEventHandler handler, ZL
         targetList.push_back(_addListenerMap(tag, handler, target));
         return;
     }
-    // A marked registration comes back with the handler it was first registered with; a live
-    // one is left as it is, so a second registration of the tag is ignored.
+    // A marked registration comes back with the handler passed now: the target may be a new
+    // object at a removed one's address, and the old handler would call into the removed one.
+    // A live registration is left as it is, so a second registration of the tag is ignored.
     if (existing->isDirty) {
         existing->isDirty = false;
+        existing->func = handler;
         TakeOutOfRemoveList(existing.get());
     }
 }

@@ -2,9 +2,9 @@
 //
 // A subscriber registers a handler under a tag on behalf of a target; raising the tag calls
 // every live handler of that tag. Removal only marks a registration, so a handler may remove
-// itself or others while an event is being raised; marked registrations are skipped, revived by
-// a later AddEvent of the same tag and target, and leave the lists at the next sweep (Update).
-// Main thread only.
+// itself or others while an event is being raised; marked registrations are skipped, revived
+// (with the handler given then) by a later AddEvent of the same tag and target, and leave the
+// lists at the next sweep (Update), which the SDK host runs late in each frame. Main thread only.
 #pragma once
 
 #include <any>

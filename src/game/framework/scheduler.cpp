@@ -1,6 +1,10 @@
 #include "game/framework/scheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/log.h"
 
 namespace Zell {
 
@@ -18,8 +22,18 @@ void ZLBasicSchedule::Destroy() {
     m_loopHandler = {};
 }
 
-void ZLBasicSchedule::Update(float dlt) {
-    if (m_loopHandler) m_loopHandler(dlt);
+void ZLBasicSchedule::Update(float dlt) { CallHandler(dlt); }
+
+void ZLBasicSchedule::CallHandler(float value) const {
+    if (m_loopHandler) {
+        m_loopHandler(value);
+        return;
+    }
+    // Targets are compared by address only, so the address is what names one.
+    char target[32];
+    std::snprintf(target, sizeof target, "%p", m_target);
+    engine::Debug::LogError("ZLSchedule: schedule " + std::to_string(m_id) + " of target " + target +
+                            " has no handler; the call is dropped");
 }
 
 ZLScheduleEntry::ZLScheduleEntry(ZLLoopHandler handler, ZLTarget target, int32_t priority, bool pasued)
@@ -52,7 +66,7 @@ void ZLScheduleTimer::Update(float dlt) {
     if (m_forever && !m_useDelay) {
         if (m_elapsed >= m_interval) {
             m_elapsed = 0;
-            m_loopHandler(0);
+            CallHandler(0);
         }
         return;
     }
@@ -62,12 +76,12 @@ void ZLScheduleTimer::Update(float dlt) {
             m_elapsed = before;
             ++m_timerExecuted;
             m_useDelay = false;
-            m_loopHandler(0);
+            CallHandler(0);
         }
     } else if (m_elapsed >= m_interval) {
         ++m_timerExecuted;
         m_elapsed = 0;
-        m_loopHandler(0);
+        CallHandler(0);
     }
     if (!m_forever && m_timerExecuted >= m_repeat) m_owner.RemoveSchedule(m_loopHandler, m_target);
 }

@@ -45,6 +45,8 @@ public:
 
 protected:
     ZLBasicSchedule(ZLScheduleType type, ZLLoopHandler handler, ZLTarget target, int32_t priority, bool pasued);
+    // Calls the handler; an empty one is logged as an error naming the target and the call dropped.
+    void CallHandler(float value) const;
 
     ZLScheduleType m_scheduleType;
     ZLTarget m_target;

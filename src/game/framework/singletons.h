@@ -4,7 +4,7 @@
 //     ChannelManager::SP().DoSomething();
 //
 // The instance is created on first use and lives until the process ends; it cannot be
-// replaced or released. Scene components use MonoSingleton (in the engine layer) instead.
+// replaced or released. Scene components use MonoSingleton (mono_singleton.h) instead.
 #pragma once
 
 namespace Zell {

@@ -1,5 +1,7 @@
 #include "game/ui/game_tool.h"
 
+#include "android/java_bridge.h"
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -7,6 +9,7 @@
 #include "engine/scene_loader.h"
 #include "engine/type_registry.h"
 #include "engine/ui/image.h"
+
 
 engine::GameObject* GameTool::InstantiateGO(const std::string& path) {
     try {
@@ -35,4 +38,23 @@ void GameTool::FadeImg(engine::Image* m, bool show) {
 
 const engine::TypeInfo* GameTool::GetTypeByName(const std::string& name) {
     return engine::TypeRegistry::Current().Find(name);
+}
+
+void GameTool::ShowToast(const std::string& context) {
+    try {
+        bridge::AndroidJavaObject activity = bridge::CurrentActivity();
+        if (!activity) throw bridge::JavaException("there is no current activity");
+        bridge::AndroidJavaClass toast("android.widget.Toast");
+        auto appContext = activity.Call<bridge::AndroidJavaObject>("getApplicationContext");
+        activity.Call("runOnUiThread", bridge::MakeRunnable([toast, appContext, context] {
+            try {
+                int length = toast.GetStatic<int>("LENGTH_LONG");
+                toast.CallStatic<bridge::AndroidJavaObject>("makeText", appContext, context, length).Call("show");
+            } catch (const std::exception& e) {
+                engine::Debug::LogError("android", std::string("toast not shown: ") + e.what());
+            }
+        }));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("android", std::string("toast not shown: ") + e.what());
+    }
 }

@@ -2,11 +2,17 @@
 
 #include "engine/type_registry.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/game_panels.h"
+#include "game/ui/localization.h"
 #include "game/ui/mesh_effects.h"
+#include "game/ui/sound_switch.h"
+#include "game/ui/native_dialog.h"
+#include "game/ui/rate_open_url.h"
 #include "game/ui/texture_cache.h"
 #include "game/ui/ui_helpers.h"
+#include "game/ui/ui_localized_mgr.h"
 #include "game/ui/ui_panel_type.h"
 
 void RegisterGameUiTypes(engine::TypeRegistry& r) {
@@ -28,6 +34,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Register<Home_Panel, FadingPanel>("Home_Panel")
         .Field("PackName", &Home_Panel::PackName, "The game's store package name")
         .Field("DeveloperId", &Home_Panel::DeveloperId, "The publisher's developer number")
+        .Field("Ending_Text", &Home_Panel::Ending_Text, "The message shown once the last door is passed")
         .Method("OnClickDianZanBtn", &Home_Panel::OnClickDianZanBtn)
         .Method("OnClickShouBingBtn", &Home_Panel::OnClickShouBingBtn);
     r.Register<PTextureMgr, engine::MonoBehaviour>("PTextureMgr");
@@ -41,4 +48,18 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
         .Property("m_Veritical", &ZLUIFlippable::vertical, &ZLUIFlippable::set_vertical, "Mirror top to bottom");
     r.Register<TextSpacing, engine::BaseMeshEffect>("TextSpacing")
         .Field("_textSpacing", &TextSpacing::_textSpacing, "Extra distance per character");
+    RegisterLocalizationTypes(r);
+    r.Register<UILocalizedMgr, engine::MonoBehaviour>("UILocalizedMgr")
+        .Field("LogoImg", &UILocalizedMgr::LogoImg, "The title logo")
+        .Field("StartBt", &UILocalizedMgr::StartBt, "The start button's picture")
+        .Field("XunWenImg", &UILocalizedMgr::XunWenImg, "The hint window's video label")
+        .Field("OkBt", &UILocalizedMgr::OkBt, "The hint window's OK button picture");
+    r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
+        .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
+        .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
+    r.Register<RateOpenUrlScript, engine::MonoBehaviour>("RateOpenUrlScript");
+    r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
+        .NotPlaceable()
+        .Method("OnSubmit", &ZLDialogManager::OnSubmit)
+        .Method("OnCancel", &ZLDialogManager::OnCancel);
 }

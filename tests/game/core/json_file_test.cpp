@@ -18,7 +18,8 @@ TEST(GameJson, EscapesOutsidePrintableAsciiInUpperCaseAndKeepsOrder) {
         {"Level1", "\"Level1\""},
         {"\xE4\xBD\xA0\xE5\xA5\xBD", "\"\\u4F60\\u597D\""},           // 你好
         {"caf\xC3\xA9", "\"caf\\u00E9\""},                            // é
-        {"tab\there", "\"tab\\there\""},
+        {"tab\there", "\"tab\\u0009here\""},                       // control characters too
+        {"two\r\nlines\b\f\x01\x1F", "\"two\\u000D\\u000Alines\\u0008\\u000C\\u0001\\u001F\""},
         {"\x7F", "\"\\u007F\""},                                      // DEL is not printable
         {"\xF0\x9F\x94\x91", "\"\\uD83D\\uDD11\""},                   // a key emoji, as a surrogate pair
         {"quote\"back\\", "\"quote\\\"back\\\\\""},

@@ -98,13 +98,16 @@ TEST_F(EventBusTest, RemovedRegistrationIsSkippedUntilSwept) {
     EXPECT_EQ(bus.PendingRemovals(), 1u);
 }
 
-TEST_F(EventBusTest, AddAfterRemoveRevivesWithTheFirstHandler) {
+// A subscriber destroyed without a sweep, and another at the same address adding the same tag:
+// the revived registration must call the new handler, never the old one.
+TEST_F(EventBusTest, AddAfterRemoveRevivesWithTheNewHandler) {
     bus.AddEvent("ads", a.Handler(), &a);
     bus.RemoveEvent("ads", &a);
     bus.AddEvent("ads", {&a, &Subscriber::OnOther}, &a);
     EXPECT_EQ(bus.PendingRemovals(), 0u);
     bus.Update();  // nothing left to sweep
-    EXPECT_EQ(Raise("ads"), (Calls{"A:ads"}));
+    EXPECT_EQ(Raise("ads"), (Calls{"A-other:ads"}));
+    EXPECT_EQ(bus.TagList("ads")->size(), 1u);
 }
 
 TEST_F(EventBusTest, RemoveAllMarksEveryTagOfTheTarget) {

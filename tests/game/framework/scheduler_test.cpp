@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "engine/log.h"
+
 namespace {
 
 using Zell::ZLLoopHandler;
@@ -249,6 +253,30 @@ TEST_F(SchedulerTest, EachScheduleTakesTheNextIdAndRenderHasItsFixedPriority) {
     EXPECT_EQ(second->ID(), first->ID() + 1);
     EXPECT_EQ(second->priority(), Zell::ZLScheduleRender::RENDER_PRIORITY);
     EXPECT_EQ(second->type(), Zell::ZLScheduleType::RENDER);
+}
+
+TEST_F(SchedulerTest, AScheduleWithoutAHandlerLogsItsTargetAndDropsTheCall) {
+    Ticker t;
+    char target[32];
+    std::snprintf(target, sizeof target, "%p", static_cast<const void*>(&t));
+    struct Row {
+        const char* what;
+        std::function<void()> add;
+    } rows[] = {
+        {"endless timer", [&] { schedule.AddScheduleTimer({}, &t, 1.0f, false); }},
+        {"finite timer", [&] { schedule.AddScheduleTimer({}, &t, 1.0f, 0.0f, 2, 1000, false); }},
+        {"timer with a delay", [&] { schedule.AddScheduleTimer({}, &t, 1.0f, 0.5f, 2, 1000, false); }},
+        {"per-frame entry", [&] { schedule.AddScheduleEntry({}, &t, false); }},
+    };
+    for (auto& row : rows) {
+        row.add();
+        engine::LogCapture log;
+        schedule.Update(1.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, target)) << row.what;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no handler")) << row.what;
+        schedule.RemoveAllSchedule(&t);
+        schedule.Update(0.0f);
+    }
 }
 
 }  // namespace

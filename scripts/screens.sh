@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Writes the pictures of docs/screens/: the home screen and the hint window (ask view and list
+# view) in each of the five languages, at 540 × 960. Run after a build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=docs/screens
+mkdir -p "$out"
+for pair in cn=ChineseSimplified hk=ChineseTraditional en=English jp=Japanese kr=Korean; do
+  short=${pair%%=*}
+  lang=${pair#*=}
+  data=$(mktemp -d)
+  build/lockedrooms --headless --window 540x960 --lang "$lang" --data-dir "$data" --frames 3 \
+    --screenshot "$out/home_$short.png"
+  rm -rf "$data"
+  data=$(mktemp -d)
+  cp tests/walkthroughs/fixtures/level2_hints/Tip.json "$data/"
+  (cd "$out" && ../../build/lockedrooms --headless --window 540x960 --lang "$lang" --data-dir "$data" \
+    --screenshot "$data/last.png" --walkthrough ../../tests/walkthroughs/hint_window_pictures.walk)
+  mv "$out/hint_ask.png" "$out/hint_ask_$short.png"
+  mv "$out/hint_list.png" "$out/hint_list_$short.png"
+  rm -rf "$data"
+done

@@ -1,0 +1,125 @@
+#include "android/standins/dialog_standin.h"
+
+#include <map>
+#include <string>
+
+#include "android/engine_messages.h"
+#include "android/standins/android_framework.h"
+#include "android/standins/wire_log.h"
+#include "engine/application.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace bridge::standins {
+namespace {
+
+constexpr const char* kDialogs = "com.orbel.zlnative.dialog.ZLDialogManager";
+
+// The dialogs on screen. Main thread only: dialogs are shown, answered and dismissed there.
+std::map<int, engine::Ref<engine::GameObject>> g_open;
+int g_nextId = 1;
+
+std::string Str(const JavaValue& v) { return TextOf(v); }
+
+engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent, true);
+    auto* rt = go->rectTransform();
+    rt->set_anchorMin(min);
+    rt->set_anchorMax(max);
+    rt->set_sizeDelta({0, 0});
+    rt->set_anchoredPosition({0, 0});
+    return go;
+}
+
+void Label(engine::GameObject* go, const std::string& text, int size) {
+    auto* t = go->AddComponent<engine::Text>();
+    t->set_text(text);
+    t->set_fontSize(size);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_color({0.1f, 0.1f, 0.1f, 1});
+    t->set_raycastTarget(false);
+}
+
+void AddButton(engine::Transform* row, engine::Vector2 min, engine::Vector2 max, const std::string& label, int id,
+               bool submit, int size) {
+    engine::GameObject* b = Box(submit ? "Ok" : "Close", row, min, max);
+    b->AddComponent<engine::Image>()->set_color({0.85f, 0.87f, 0.9f, 1});
+    b->AddComponent<engine::Button>()->onClick.AddListener([id, submit] { AnswerDesktopDialog(id, submit); });
+    Label(Box("Label", b->transform(), {0, 0}, {1, 1}), label, size);
+}
+
+void ShowView(int id, const std::string& title, const std::string& msg, const std::string& ok, const std::string& close) {
+    if (!engine::Engine::HasCurrent()) return;
+    int unit = std::max(12, engine::Screen::height() / 48);
+    engine::GameObject* root = engine::GameObject::Create("ZLNativeDialog " + std::to_string(id), true);
+    root->AddComponent<engine::Canvas>()->sortingOrder = 30000 + id;
+    engine::DontDestroyOnLoad(root);
+
+    engine::GameObject* dim = Box("Dim", root->transform(), {0, 0}, {1, 1});
+    dim->AddComponent<engine::Image>()->set_color({0, 0, 0, 0.55f});
+    dim->AddComponent<engine::Button>()->onClick.AddListener([id] { AnswerDesktopDialog(id, false); });
+
+    engine::GameObject* panel = Box("Panel", root->transform(), {0.08f, 0.36f}, {0.92f, 0.64f});
+    panel->AddComponent<engine::Image>()->set_color({0.98f, 0.98f, 0.98f, 1});
+    Label(Box("Title", panel->transform(), {0.05f, 0.72f}, {0.95f, 0.95f}), title, unit * 3 / 2);
+    Label(Box("Message", panel->transform(), {0.05f, 0.32f}, {0.95f, 0.72f}), msg, unit);
+    if (!close.empty() && !ok.empty()) {
+        AddButton(panel->transform(), {0.06f, 0.06f}, {0.47f, 0.26f}, close, id, false, unit);
+        AddButton(panel->transform(), {0.53f, 0.06f}, {0.94f, 0.26f}, ok, id, true, unit);
+    } else if (!close.empty()) {
+        AddButton(panel->transform(), {0.3f, 0.06f}, {0.7f, 0.26f}, close, id, false, unit);
+    }
+    g_open[id] = engine::Ref<engine::GameObject>(root);
+}
+
+void CloseView(int id) {
+    auto it = g_open.find(id);
+    if (it == g_open.end()) return;
+    if (engine::GameObject* view = it->second.Get()) engine::Destroy(view);
+    g_open.erase(it);
+}
+
+JavaValue Show(const char* method, const JavaArgs& a, const std::string& ok, const std::string& close) {
+    WireLog::Record(kDialogs, method, a);
+    int id = g_nextId++;
+    ShowView(id, Str(a[0]), Str(a[1]), ok, close);
+    return id;
+}
+
+}  // namespace
+
+bool AnswerDesktopDialog(int id, bool submit) {
+    if (!g_open.count(id)) return false;
+    CloseView(id);
+    SendEngineMessage("ZLDialogManager", submit ? "OnSubmit" : "OnCancel", std::to_string(id));
+    return true;
+}
+
+std::vector<int> OpenDesktopDialogs() {
+    std::vector<int> ids;
+    for (auto& [id, view] : g_open)
+        if (view.Get()) ids.push_back(id);
+    return ids;
+}
+
+void RegisterDialogPlugin(InProcessBackend& backend) {
+    g_open.clear();  // a new backend starts with no dialog open
+    backend.RegisterClass(kDialogs)
+        .Static("ZLShowDialog", {"String", "String"}, JavaType::Int,
+                [](const JavaArgs& a) { return Show("ZLShowDialog", a, "", ""); })
+        .Static("ZLShowDialogClose", {"String", "String", "String"}, JavaType::Int,
+                [](const JavaArgs& a) { return Show("ZLShowDialogClose", a, "", Str(a[2])); })
+        .Static("ZLShowDialogOK", {"String", "String", "String", "String"}, JavaType::Int,
+                [](const JavaArgs& a) { return Show("ZLShowDialogOK", a, Str(a[2]), Str(a[3])); })
+        .Static("ZLDissmissDialog", {"int"}, JavaType::Void, [](const JavaArgs& a) -> JavaValue {
+            WireLog::Record(kDialogs, "ZLDissmissDialog", a);
+            CloseView(std::get<int>(a[0]));
+            return nullptr;
+        });
+}
+
+}  // namespace bridge::standins

@@ -1,0 +1,158 @@
+#include "game/hints/tip_mgr.h"
+
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/transform.h"
+#include "engine/type_registry.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/common/io_utility.h"
+#include "game/common/json_text.h"
+#include "game/core/game_facade.h"
+#include "game/hints/tip_list_file.h"
+#include "game/ui/game_tool.h"
+#include "game/ui/localization.h"
+#include "game/ui/panel_stack.h"
+#include "game/ui/texture_cache.h"
+
+namespace {
+constexpr const char* kAssetPath = "Jsons/Tip";
+constexpr const char* kTipSheet = "Sprites/Tip";
+}  // namespace
+
+void TipMgr::Start() {
+    tips_.clear();
+    tipEventList_.clear();
+    if (LoadTips()) DataBindTips();
+}
+
+bool TipMgr::LoadTips() {
+    filePath = engine::Application::persistentDataPath() + "/Tip.json";
+    auto asset = engine::Resources::Load(kAssetPath);
+    if (!asset) {
+        engine::Debug::LogError(std::string("TipMgr: the built-in hint list \"") + kAssetPath + "\" is missing; no hints");
+        return false;
+    }
+    std::string assetText(game::StripBom(asset->text()));
+    if (IOUtility::isFileExists(filePath)) {
+        std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
+        if (saved) {
+            try {
+                tips_ = ReadTipList(*saved, filePath);
+                return true;
+            } catch (const TipListError& e) {
+                IOUtility::MoveBrokenFileAside(filePath, "the hint progress", e.what());
+            }
+        } else {
+            IOUtility::MoveBrokenFileAside(filePath, "the hint progress", "the file cannot be read");
+        }
+    }
+    // First run (or a save moved aside): the built-in list, copied to the persistent folder. A
+    // save that could not be moved aside is left alone.
+    if (!IOUtility::isFileExists(filePath))
+        IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
+    try {
+        tips_ = ReadTipList(assetText, asset->path);
+    } catch (const TipListError& e) {
+        engine::Debug::LogError(std::string("TipMgr: ") + e.what() + "; no hints");
+        return false;
+    }
+    return true;
+}
+
+void TipMgr::DataBindTips() {
+    engine::Transform* grid = ChangTip_Grid.Get();
+    if (!grid) {
+        engine::Debug::LogError("TipMgr has no ChangTip_Grid: the hint entries are not built");
+        return;
+    }
+    PTextureMgr* sprites = PTextureMgr::Instance();
+    for (Tip& tip : tips_) {
+        engine::GameObject* entry = GameTool::InstantiateGO(Tip_ImgPrefab);
+        if (!entry) return;
+        entry->transform()->SetParent(grid, false);
+        entry->transform()->set_localScale({1, 1, 1});
+        if (auto* image = entry->GetComponent<engine::Image>(); image && sprites)
+            image->set_sprite(sprites->LoadAtlasSprite(kTipSheet, tip.TipImg));
+        if (entry->transform()->childCount() > 0)
+            if (auto* text = entry->transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>())
+                text->set_text(LTLocalization::GetText(std::to_string(tip.Id)));
+        auto* event = entry->GetComponent<TipEvent>();
+        if (!event) {
+            engine::Debug::LogError("the hint entry \"" + Tip_ImgPrefab + "\" has no TipEvent");
+            continue;
+        }
+        event->tip = &tip;
+        tipEventList_.emplace_back(event);
+    }
+}
+
+void TipMgr::UpdateTipInfo(int levelId) {
+    for (Tip& tip : tips_)
+        if (tip.Level == levelId) tip.UnLock = true;
+    IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_));
+}
+
+void TipMgr::OnClickTipBtn() {
+    GameFacade* game = GameFacade::Instance();
+    Level* level = game ? game->GetCurrLevel() : nullptr;
+    if (!level) {
+        engine::Debug::LogError("TipMgr.OnClickTipBtn: there is no current level");
+        return;
+    }
+    for (auto& ref : tipEventList_) {
+        TipEvent* entry = ref.Get();
+        if (!entry || !entry->tip) continue;
+        if (entry->tip->Level != level->Id) {
+            entry->gameObject()->SetActive(false);
+            continue;
+        }
+        if (!entry->tip->UnLock) {
+            ShowXuWenPanel();
+            return;
+        }
+        ShowTipPanel();
+        entry->gameObject()->SetActive(true);
+    }
+}
+
+void TipMgr::SetActive(engine::Transform* view, const char* name, bool active) {
+    if (view)
+        view->gameObject()->SetActive(active);
+    else
+        engine::Debug::LogError(std::string("TipMgr has no ") + name);
+}
+
+void TipMgr::ShowXuWenPanel() {
+    SetActive(BG.Get(), "BG", false);
+    SetActive(XunWenTran.Get(), "XunWenTran", true);
+}
+
+void TipMgr::ShowTipPanel() {
+    SetActive(XunWenTran.Get(), "XunWenTran", false);
+    SetActive(BG.Get(), "BG", true);
+}
+
+void TipMgr::OnClickOKBtn() {
+    if (UIManager* ui = UIManager::Instance()) ui->PopPanel();
+    if (GameFacade* game = GameFacade::Instance()) game->OnWatchAd_ByGetAnswerTipBtn();
+}
+
+Tip* TipMgr::FindTipById(int id) {
+    for (Tip& tip : tips_)
+        if (tip.Id == id) return &tip;
+    return nullptr;
+}
+
+void RegisterHintsTypes(engine::TypeRegistry& r) {
+    r.Register<TipEvent, engine::MonoBehaviour>("TipEvent");
+    r.Register<TipMgr, engine::MonoBehaviour>("TipMgr")
+        .Field("XunWenTran", &TipMgr::XunWenTran, "The ask view, shown while the level's hints are locked")
+        .Field("ChangTip_Grid", &TipMgr::ChangTip_Grid, "The grid that holds the hint entries")
+        .Field("BG", &TipMgr::BG, "The hint list view")
+        .Field("Tip_ImgPrefab", &TipMgr::Tip_ImgPrefab, "The hint entry template (a prefab resource path)")
+        .Method("OnClickTipBtn", &TipMgr::OnClickTipBtn)
+        .Method("OnClickOKBtn", &TipMgr::OnClickOKBtn);
+}

@@ -1,0 +1,10 @@
+#include "game/plugin/register_plugin_types.h"
+
+#include "engine/type_registry.h"
+#include "game/plugin/channel_link.h"
+
+void RegisterPluginTypes(engine::TypeRegistry& registry) {
+    registry.Register<ZLChannel::ChannelLink, engine::MonoBehaviour>("ChannelLink")
+        .Field("ID", &ZLChannel::ChannelLink::ID, "Entry of the channel table")
+        .Field("Go", &ZLChannel::ChannelLink::Go, "Object to act on (empty: this one)");
+}

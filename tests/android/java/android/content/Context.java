@@ -1,0 +1,4 @@
+package android.content;
+
+/** Test stand-in of Android's context. */
+public class Context {}

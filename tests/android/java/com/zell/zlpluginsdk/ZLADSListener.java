@@ -1,0 +1,12 @@
+package com.zell.zlpluginsdk;
+
+public interface ZLADSListener {
+    void onAdLoaded(String adsID);
+    void onAdFailedToLoad(String adsID, String errorReason);
+    void onAdStarted(String adsID);
+    void onAdOpened(String adsID);
+    void onAdClosed(String adsID);
+    void onAdLeftApplication(String adsID);
+    void onAdRewarded(String adsID, String type, float amount);
+    void onAdCompleted(String adsID);
+}

@@ -1,0 +1,87 @@
+#include "font_face.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
+namespace assets {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+void StartTtf() {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
+}
+
+}  // namespace
+
+std::string CjkFamily(const std::string& face) {
+    static const std::set<std::string> faces = {"SC", "HK", "TC", "JP", "KR"};
+    if (!faces.count(face)) throw std::runtime_error("unknown face \"" + face + "\" (SC, HK, TC, JP or KR)");
+    return "Noto Sans CJK " + face;
+}
+
+FontPtr OpenCjkFace(const std::string& face, int size, bool bold) {
+    const std::string family = CjkFamily(face);
+    if (!FcInit()) throw std::runtime_error("fontconfig cannot start");
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
+    FcChar8* matched = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch ||
+        family != reinterpret_cast<const char*>(matched) ||
+        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        throw std::runtime_error("the font \"" + family + "\" is not installed (Debian package fonts-noto-cjk)");
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    StartTtf();
+    FontPtr font(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), size, index), TTF_CloseFont);
+    if (!font) throw std::runtime_error("cannot open " + std::string(reinterpret_cast<const char*>(file)) + ": " + TTF_GetError());
+    return font;
+}
+
+std::vector<char32_t> DecodeUtf8(const std::string& s) {
+    std::vector<char32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + len > s.size()) throw std::runtime_error("the text is not UTF-8");
+        char32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+        for (int k = 1; k < len; ++k) {
+            unsigned char c = static_cast<unsigned char>(s[i + k]);
+            if ((c & 0xC0) != 0x80) throw std::runtime_error("the text is not UTF-8");
+            cp = cp << 6 | (c & 0x3F);
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::vector<std::string> MissingGlyphs(TTF_Font* font, const std::string& utf8) {
+    std::vector<std::string> missing;
+    std::vector<char32_t> points = DecodeUtf8(utf8);
+    size_t byte = 0;
+    for (char32_t cp : points) {
+        size_t len = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (cp != '\n' && !TTF_GlyphIsProvided32(font, cp)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+            missing.push_back(std::string(name) + " (" + utf8.substr(byte, len) + ")");
+        }
+        byte += len;
+    }
+    return missing;
+}
+
+}  // namespace assets
