@@ -1,7 +1,9 @@
 #include "room_moves.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "app/walkthrough/walkthrough_runner.h"
 #include "engine/engine.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/ui_system.h"
 #include "engine/camera.h"
 #include "game/inventory/item_base.h"
@@ -32,6 +35,9 @@ using app::WalkthroughStep;
 // The inventory bar of the persistent UI.
 constexpr const char* kBarPath = "UICanvas/ItemInventoryTab_Panel";
 constexpr const char* kTopBarPath = "UICanvas/Top_Panel";
+// A slider of whole numbers with at most this many steps is set to each of them; another one to
+// each quarter of its range.
+constexpr float kMostSliderSteps = 20;
 // Drops onto the screen's corners land this far inside them.
 constexpr float kCornerInset = 80;
 
@@ -116,6 +122,15 @@ GameObject* PressedAt(engine::Engine& engine, Vector2 at) {
     return pressed ? pressed : HandlerOf<engine::IPointerClickHandler>(hit);
 }
 
+// Whether a press at the object's centre lands on the lock at `lockPath` (the lock shows there).
+bool LandsOnLock(engine::Engine& engine, const GameObject& go, const std::string& lockPath) {
+    std::vector<Vector2> points = PressPoints(go);
+    GameObject* hit = points.empty() ? nullptr : HitAt(engine, points[0]);
+    if (!hit) return false;
+    std::string path = PathOf(*hit);
+    return path == lockPath || path.rfind(lockPath + "/", 0) == 0;
+}
+
 // The index in PressPoints of the first point where a click (or, with `drag`, a drag) reaches
 // the object itself; -1 where none does.
 int ReachPoint(engine::Engine& engine, const GameObject& go, bool drag) {
@@ -175,6 +190,41 @@ struct Reachable {
 };
 
 WalkthroughStep Click(const Reachable& r) { return Step(WalkthroughStep::Kind::Click, "click", TargetOf(*r.go, r.point)); }
+
+// A press on each value of a slider: (screen point, value) pairs along its direction.
+std::vector<std::pair<Vector2, float>> SliderPoints(const engine::Slider& slider) {
+    auto* rect = slider.gameObject()->rectTransform();
+    if (!rect || !slider.IsInteractable()) return {};
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    engine::Camera* cam = engine::RectTransformUtility::CameraFor(*rect);
+    auto screen = [&](engine::Vector3 world) { return cam ? cam->WorldToScreenPoint(world).xy() : world.xy(); };
+    Vector2 low = screen(corners[0]), high = screen(corners[2]);
+    using D = engine::Slider::Direction;
+    const D d = slider.direction();
+    const bool vertical = d == D::BottomToTop || d == D::TopToBottom, reversed = d == D::RightToLeft || d == D::TopToBottom;
+    const float span = slider.maxValue() - slider.minValue();
+    std::vector<float> fractions;
+    if (slider.wholeNumbers() && span > 0 && span <= kMostSliderSteps)
+        for (float v = 0; v <= span; ++v) fractions.push_back(v / span);
+    else
+        fractions = {0, 0.25f, 0.5f, 0.75f, 1};
+    std::vector<std::pair<Vector2, float>> points;
+    for (float t : fractions) {
+        // A hair inside the ends, so that the press lands on the slider.
+        float along = std::clamp(reversed ? 1 - t : t, 0.01f, 0.99f);
+        Vector2 at = vertical ? Vector2{(low.x + high.x) / 2, low.y + (high.y - low.y) * along}
+                              : Vector2{low.x + (high.x - low.x) * along, (low.y + high.y) / 2};
+        points.push_back({{std::round(at.x), std::round(at.y)}, slider.minValue() + t * span});
+    }
+    return points;
+}
+
+std::string Number(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
 
 struct DropPlace {
     app::StepTarget target;
@@ -252,8 +302,21 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
 
     std::vector<Reachable> clickables, draggables;
     std::vector<GameObject*> dropTargets;
+    std::vector<Move> sliderMoves;
     for (GameObject* go : room) {
         bool piece = notes.IsLockPiece(PathOf(*go));
+        auto* slider = go->GetComponent<engine::Slider>();
+        if (!piece && slider && Live(slider)) {
+            // A slider takes a press anywhere along it: one move for each value, none at its centre.
+            for (auto [at, value] : SliderPoints(*slider))
+                if (PressedAt(engine, at) == go) {
+                    app::StepTarget t;
+                    t.point = at;
+                    sliderMoves.push_back({{Step(WalkthroughStep::Kind::Click, "click", t)},
+                                           "set " + Words(*go) + " to " + Number(value)});
+                }
+            continue;
+        }
         int at = -1;
         if (!piece && TakesClicks(*go) && (at = ReachPoint(engine, *go, false)) >= 0) clickables.push_back({go, at});
         if (!piece && Draggable(*go) && (at = ReachPoint(engine, *go, true)) >= 0) draggables.push_back({go, at});
@@ -261,7 +324,8 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
     }
     struct BarItem {
         Reachable slot;
-        std::string name;
+        std::string name;      // in words
+        std::string itemName;  // the item's Name
     };
     std::vector<BarItem> bar;
     if (GameObject* panel = app::WalkthroughRunner::FindByPath(kBarPath); panel && panel->activeInHierarchy())
@@ -269,11 +333,12 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
             auto* slot = child->GetComponent<Slot>();
             UIItem* view = slot && child->activeInHierarchy() ? slot->HeldItem() : nullptr;
             int at = view && view->Item() ? ReachPoint(engine, *child, false) : -1;
-            if (at >= 0) bar.push_back({{child.get(), at}, SplitWords(view->Item()->Name())});
+            if (at >= 0) bar.push_back({{child.get(), at}, SplitWords(view->Item()->Name()), view->Item()->Name()});
         }
 
     std::vector<Move> moves;
     for (const Reachable& r : clickables) moves.push_back({{Click(r)}, "click " + Words(*r.go)});
+    moves.insert(moves.end(), sliderMoves.begin(), sliderMoves.end());
     for (const BarItem& item : bar) moves.push_back({{Click(item.slot)}, "pick the " + item.name + " from the bar"});
     for (const BarItem& item : bar)
         for (const Reachable& r : clickables)
@@ -294,13 +359,26 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
     for (size_t k = 0; k < notes.locks.size(); ++k) {
         const LockNote& lock = notes.locks[k];
         if (k < locksPlayed.size() && locksPlayed[k]) continue;
+        // Offered while its first click lands on the lock and the bar holds every item it uses,
+        // each picked from the slot that holds it now.
         const app::StepTarget& first = lock.solution.front().target;
         GameObject* start = first.path.empty() ? nullptr : app::WalkthroughRunner::FindByPath(first.path);
-        if (first.path.empty() || (start && start->activeInHierarchy() && ReachPoint(engine, *start, false) == 0)) {
-            GameObject* lockObject = app::WalkthroughRunner::FindByPath(lock.path);
-            std::string name = lockObject ? Words(*lockObject) : lock.path;
-            moves.push_back({lock.solution, "solve " + name + " by its solution", static_cast<int>(k)});
+        if (!first.path.empty() && !(start && start->activeInHierarchy() && LandsOnLock(engine, *start, lock.path)))
+            continue;
+        std::vector<WalkthroughStep> steps;
+        bool ready = true;
+        for (size_t i = 0; i < lock.solution.size() && ready; ++i) {
+            if (!lock.items[i].empty()) {
+                auto it = std::find_if(bar.begin(), bar.end(), [&](const BarItem& b) { return b.itemName == lock.items[i]; });
+                ready = it != bar.end();
+                if (ready) steps.push_back(Click(it->slot));
+            }
+            steps.push_back(lock.solution[i]);
         }
+        if (!ready) continue;
+        GameObject* lockObject = app::WalkthroughRunner::FindByPath(lock.path);
+        moves.push_back({std::move(steps), "solve " + (lockObject ? Words(*lockObject) : lock.path) + " by its solution",
+                         static_cast<int>(k)});
     }
     return moves;
 }

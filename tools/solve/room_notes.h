@@ -9,7 +9,9 @@
 //
 // "lock PATH" names the lock: clicks and drags on PATH and below it are no moves of the search.
 // The walkthrough steps that follow (docs/walkthrough.md) are its solution, offered as one move
-// while its first target takes clicks and the solution has not been played yet.
+// while its first target takes clicks and the solution has not been played yet. A solution step
+// may also be "use ITEM on PATH": the item of that Name picked from wherever it lies in the bar,
+// then a click on PATH; the solution is offered only while the bar holds every item it uses.
 #pragma once
 
 #include <string>
@@ -22,6 +24,8 @@ namespace solve {
 struct LockNote {
     std::string path;
     std::vector<app::WalkthroughStep> solution;
+    // For each step: the Name of the item to pick from the bar first ("use ITEM on PATH"), or "".
+    std::vector<std::string> items;
 };
 
 struct RoomNotes {

@@ -1,5 +1,6 @@
 #include "room_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,13 @@
 #include "flowchart/flowchart.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_base.h"
+#include "game/inventory/slot.h"
 #include "game/inventory/ui_item.h"
+#include "engine/ui/slider.h"
+#include "game/puzzles/ball_lock.h"
+#include "game/puzzles/clock_lock.h"
+#include "game/puzzles/pattern_lock.h"
+#include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/teeth_lock.h"
 
 namespace solve {
@@ -78,7 +85,16 @@ void Describe(const GameObject& go, std::string& out) {
         if (auto* button = dynamic_cast<const engine::Button*>(c)) out += button->interactable() ? "|bi" : "|b";
         if (auto* chart = dynamic_cast<const flowchart::Flowchart*>(c))
             for (const auto& var : chart->Variables()) out += "|v" + var.name + "=" + flowchart::ToDisplayString(var.value);
+        if (auto* slider = dynamic_cast<const engine::Slider*>(c)) out += "|l" + std::to_string(slider->value());
+        // What the locks keep beyond what they show: selections, running slides, entered orders.
         if (auto* tooth = dynamic_cast<const YaChiEntity*>(c)) out += tooth->IsClick ? "|c" : "|n";
+        if (auto* piece = dynamic_cast<const TuXing*>(c))
+            out += std::string("|p") + (piece->IsClick ? "c" : "n") + (piece->IsMoving() ? "m" : "");
+        if (auto* pattern = dynamic_cast<const TuXingSuoManager*>(c))
+            out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) + (pattern->IsTrueOrder ? "t" : "");
+        if (auto* sequence = dynamic_cast<const XianHouSuoMgr*>(c)) out += "|q" + sequence->CurrNum;
+        if (auto* clock = dynamic_cast<const ZhongMgr*>(c)) out += "|h" + std::to_string(clock->MatchZhens.size());
+        if (auto* balls = dynamic_cast<const ColorQiouMgr*>(c)) out += "|o" + std::to_string(balls->_matchList.size());
         if (auto* jaw = dynamic_cast<const YaChiComponent*>(c))
             out += "|j" + std::to_string(jaw->UpNum()) + "," + std::to_string(jaw->DownNum());
         out += "|";
@@ -95,7 +111,22 @@ std::string DescribeState(engine::Engine& engine, const std::vector<bool>& locks
     std::string out;
     out.reserve(16384);
     for (GameObject* root : engine.activeScene()->GetRootGameObjects()) Describe(*root, out);
-    if (GameObject* bar = app::WalkthroughRunner::FindByPath("UICanvas/ItemInventoryTab_Panel")) Describe(*bar, out);
+    // The bar as the items it holds, whatever their order: a player's moves name items, not slots.
+    if (GameObject* bar = app::WalkthroughRunner::FindByPath("UICanvas/ItemInventoryTab_Panel")) {
+        std::vector<std::string> slots;
+        for (auto& child : bar->Children()) {
+            // Its item, its picture (picked or not) and whether it takes the pointer.
+            auto* s = child->GetComponent<Slot>();
+            if (!s || !child->IsAlive()) continue;
+            UIItem* view = s->HeldItem();
+            std::string slot = "#item" + std::to_string(view && view->Item() ? view->Item()->ID() : 0);
+            if (const engine::Image* image = s->Image.Get(); image && image->sprite())
+                slot += ":" + image->sprite()->name + (image->raycastTarget() ? "r" : "");
+            slots.push_back(std::move(slot));
+        }
+        std::sort(slots.begin(), slots.end());
+        for (auto& slot : slots) out += slot;
+    }
     if (InventoryManager* items = InventoryManager::Instance()) {
         UIItem* picked = items->isPickedItem ? items->PickeUIItem() : nullptr;
         out += "#picked" + std::to_string(picked && picked->Item() ? picked->Item()->ID() : 0);
