@@ -1,6 +1,7 @@
 // The room solver on small fixture rooms (tests/solve/fixtures): a room solved in three actions,
-// one with a dead end (the key used up in the drawer), one that cannot be finished, a budget
-// too small; the written solution replayed by the game's --walkthrough; the room notes.
+// one with a dead end (the key used up in the drawer), one that cannot be finished, a slider
+// lock, a budget too small; the written solution replayed by the game's --walkthrough; the room
+// notes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -57,6 +58,8 @@ TEST_F(Solver, EachFixtureRoomGetsItsVerdictAndExitCode) {
          {"SolveDeadEnd: solvable in 3 actions", "1 DEAD END", "dead end: click the key, then use the key brass on the drawer\n"},
          ""},
         {{"SolveStuck"}, 1, {"SolveStuck: NOT SOLVABLE"}, "solvable in"},
+        // A slider takes a press at each of its values.
+        {{"SolveSlider"}, 0, {"solution: set the slider in the panel to 2, then click the door tri"}, ""},
         {{"--budget", "2", "SolveThree"}, 2, {"SolveThree: not decided: the budget of 2 states is exceeded"}, "solvable"},
         // Every level of the list, the faults listed room by room.
         {{}, 1, {"SolveThree: solvable", "SolveDeadEnd: solvable", "1 DEAD END", "SolveStuck: NOT SOLVABLE"}, ""},
@@ -102,25 +105,36 @@ TEST_F(Solver, TheWrittenSolutionReplaysThroughTheWalkthroughRunner) {
 }
 
 TEST_F(Solver, ADeclaredLockIsSearchedByItsSolutionOnly) {
-    // The key declared a lock whose solution is one click on it: no plain click on it is a move.
-    fs::create_directories(dir / "LevelNotes");
-    std::ofstream(dir / "LevelNotes" / "SolveThree.txt") << "# the key as a lock\nlock Canvas/Key\nclick Canvas/Key\n";
-    std::vector<std::string> roots{dir.string(), kFixtures};
-    std::vector<solve::Room> rooms;
-    solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
-    solve::RoomResult result = solve::SearchRoom(setup, rooms.at(0), solve::LoadRoomNotes(roots, "SolveThree"), 100);
-    ASSERT_EQ(result.outcome, solve::RoomResult::Outcome::Solved) << solve::Report(result, 100);
-    EXPECT_EQ(solve::DescribePath(result.solution),
-              "solve the key by its solution, then use the key brass on the door, then click the door tri");
+    // A lock's pieces are no moves of their own; its solution is one move, with an item of the
+    // bar where it says "use".
+    const std::pair<std::string, std::string> cases[] = {
+        {"# the key as a lock\nlock Canvas/Key\nclick Canvas/Key\n",
+         "solve the key by its solution, then use the key brass on the door, then click the door tri"},
+        {"lock Canvas/Door\nuse key_brass on Canvas/Door\n",
+         "click the key, then solve the door by its solution, then click the door tri"},
+    };
+    for (const auto& [text, solution] : cases) {
+        fs::create_directories(dir / "LevelNotes");
+        std::ofstream(dir / "LevelNotes" / "SolveThree.txt") << text;
+        std::vector<std::string> roots{dir.string(), kFixtures};
+        std::vector<solve::Room> rooms;
+        solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
+        solve::RoomResult result = solve::SearchRoom(setup, rooms.at(0), solve::LoadRoomNotes(roots, "SolveThree"), 100);
+        ASSERT_EQ(result.outcome, solve::RoomResult::Outcome::Solved) << solve::Report(result, 100);
+        EXPECT_EQ(solve::DescribePath(result.solution), solution);
+    }
 }
 
 TEST(RoomNotes, ParsesLocksAndTheirSolutionsAndNamesTheLineOfAFault) {
     solve::RoomNotes notes = solve::ParseRoomNotes(
-        "# two locks\nlock Canvas/A\nclick Canvas/A/One\n\nclick Canvas/A/Two\nlock Canvas/B\nclick Canvas/B/X\n", "n.txt");
+        "# two locks\nlock Canvas/A\nclick Canvas/A/One\n\nclick Canvas/A/Two\nlock Canvas/B\nuse ball_red on Canvas/B/X\n",
+        "n.txt");
     ASSERT_EQ(notes.locks.size(), 2u);
     EXPECT_EQ(notes.locks[0].solution.size(), 2u);
     EXPECT_EQ(notes.locks[0].solution[1].line, 5);
+    EXPECT_EQ(notes.locks[0].items, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(notes.locks[1].solution.at(0).target.path, "Canvas/B/X");
+    EXPECT_EQ(notes.locks[1].items, (std::vector<std::string>{"ball_red"}));
     for (auto [path, piece] : {std::pair{"Canvas/A", true}, {"Canvas/A/One", true}, {"Canvas/AB", false}, {"Canvas", false}})
         EXPECT_EQ(notes.IsLockPiece(path), piece) << path;
 
@@ -128,6 +142,7 @@ TEST(RoomNotes, ParsesLocksAndTheirSolutionsAndNamesTheLineOfAFault) {
         {"click Canvas/A\n", "n.txt:1: a solution comes after \"lock PATH\""},
         {"lock Canvas/A\nclick\n", "n.txt:2:"},
         {"lock Canvas/A\n# nothing\n", "the lock Canvas/A has no solution"},
+        {"lock Canvas/A\nuse ball_red at Canvas/A\n", "n.txt:2: expected \"use ITEM on PATH\""},
     };
     for (const auto& [text, message] : faults) {
         try {
