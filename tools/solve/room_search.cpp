@@ -83,11 +83,13 @@ private:
         std::vector<bool> played = nodes_[static_cast<size_t>(n)].locksPlayed;
         std::vector<Move> moves = FindMoves(session->engine(), notes_, played);
         StateKey here = KeyOf(DescribeState(session->engine(), played));
+        bool stillHere = true;  // the session is still in state n
         for (size_t i = 0; i < moves.size(); ++i) {
-            if (i > 0) {
+            if (!stillHere) {
                 session.reset();  // one engine at a time: the new one becomes the current one
                 if (!(session = Replay(n))) return false;
             }
+            stillHere = false;
             if (!session->Play(moves[i].steps).empty()) continue;  // the move could not be made here
             PlayedMove move{moves[i], session->Settle()};
             std::vector<bool> locks = played;
@@ -95,7 +97,11 @@ private:
             bool goal = session->GoalReached();
             if (goal && result_.sceneAfter.empty()) result_.sceneAfter = engine::SceneManager::ActiveSceneName();
             StateKey key = goal ? StateKey{} : KeyOf(DescribeState(session->engine(), locks));
-            if (!goal && key == here) continue;
+            // A move that changed nothing leaves the game in state n for the next one.
+            if (!goal && key == here) {
+                stillHere = true;
+                continue;
+            }
             auto [it, added] = known_.try_emplace(key, static_cast<int>(nodes_.size()));
             if (added) {
                 if (nodes_.size() >= budget_) {
