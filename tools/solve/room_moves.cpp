@@ -1,7 +1,7 @@
 #include "room_moves.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 

@@ -1,7 +1,8 @@
 // The moves a player has in a room as it stands: a click on every active object that takes
-// clicks where it shows (room objects, lock pieces, close-ups, the bar's items), each item of the
-// bar picked and then used on each room object, every draggable dragged onto each drop target
-// and onto the corners of the screen and over the bars, and the solution of each declared lock.
+// clicks where it shows (room objects, lock pieces, close-ups, the bar's items), each slider set
+// to each of its values, each item of the bar picked and then used on each room object, every
+// draggable dragged onto each drop target and onto the corners of the screen and over the bars,
+// and the solution of each declared lock.
 // The menu, the hint window and the top bar's buttons are no moves: leaving through the menu
 // restarts the room.
 #pragma once
