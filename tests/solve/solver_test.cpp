@@ -50,17 +50,23 @@ TEST_F(Solver, EachFixtureRoomGetsItsVerdictAndExitCode) {
         std::string notSaid;
     };
     const Case cases[] = {
-        {{"SolveThree"}, 0,
+        {{"SolveThree"},
+         0,
          {"SolveThree: solvable in 3 actions", "no dead end",
           "solution: click the key, then use the key brass on the door, then click the door tri"},
          "dead end:"},
-        {{"SolveDeadEnd"}, 1,
-         {"SolveDeadEnd: solvable in 3 actions", "1 DEAD END", "dead end: click the key, then use the key brass on the drawer\n"},
+        {{"SolveDeadEnd"},
+         1,
+         {"SolveDeadEnd: solvable in 3 actions", "1 DEAD END",
+          "dead end: click the key, then use the key brass on the drawer\n"},
          ""},
         {{"SolveStuck"}, 1, {"SolveStuck: NOT SOLVABLE"}, "solvable in"},
         // A slider takes a press at each of its values.
         {{"SolveSlider"}, 0, {"solution: set the slider in the panel to 2, then click the door tri"}, ""},
-        {{"--budget", "2", "SolveThree"}, 2, {"SolveThree: not decided: the budget of 2 states is exceeded"}, "solvable"},
+        {{"--budget", "2", "SolveThree"},
+         2,
+         {"SolveThree: not decided: the budget of 2 states is exceeded"},
+         "solvable"},
         // Every level of the list, the faults listed room by room.
         {{}, 1, {"SolveThree: solvable", "SolveDeadEnd: solvable", "1 DEAD END", "SolveStuck: NOT SOLVABLE"}, ""},
     };
@@ -119,7 +125,8 @@ TEST_F(Solver, ADeclaredLockIsSearchedByItsSolutionOnly) {
         std::vector<std::string> roots{dir.string(), kFixtures};
         std::vector<solve::Room> rooms;
         solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
-        solve::RoomResult result = solve::SearchRoom(setup, rooms.at(0), solve::LoadRoomNotes(roots, "SolveThree"), 100);
+        solve::RoomResult result =
+            solve::SearchRoom(setup, rooms.at(0), solve::LoadRoomNotes(roots, "SolveThree"), 100);
         ASSERT_EQ(result.outcome, solve::RoomResult::Outcome::Solved) << solve::Report(result, 100);
         EXPECT_EQ(solve::DescribePath(result.solution), solution);
     }
@@ -127,7 +134,8 @@ TEST_F(Solver, ADeclaredLockIsSearchedByItsSolutionOnly) {
 
 TEST(RoomNotes, ParsesLocksAndTheirSolutionsAndNamesTheLineOfAFault) {
     solve::RoomNotes notes = solve::ParseRoomNotes(
-        "# two locks\nlock Canvas/A\nclick Canvas/A/One\n\nclick Canvas/A/Two\nlock Canvas/B\nuse ball_red on Canvas/B/X\n",
+        "# two locks\nlock Canvas/A\nclick Canvas/A/One\n\nclick Canvas/A/Two\nlock Canvas/B\nuse ball_red on "
+        "Canvas/B/X\n",
         "n.txt");
     ASSERT_EQ(notes.locks.size(), 2u);
     EXPECT_EQ(notes.locks[0].solution.size(), 2u);
@@ -135,7 +143,8 @@ TEST(RoomNotes, ParsesLocksAndTheirSolutionsAndNamesTheLineOfAFault) {
     EXPECT_EQ(notes.locks[0].items, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(notes.locks[1].solution.at(0).target.path, "Canvas/B/X");
     EXPECT_EQ(notes.locks[1].items, (std::vector<std::string>{"ball_red"}));
-    for (auto [path, piece] : {std::pair{"Canvas/A", true}, {"Canvas/A/One", true}, {"Canvas/AB", false}, {"Canvas", false}})
+    for (auto [path, piece] :
+         {std::pair{"Canvas/A", true}, {"Canvas/A/One", true}, {"Canvas/AB", false}, {"Canvas", false}})
         EXPECT_EQ(notes.IsLockPiece(path), piece) << path;
 
     const std::pair<std::string, std::string> faults[] = {
@@ -155,8 +164,12 @@ TEST(RoomNotes, ParsesLocksAndTheirSolutionsAndNamesTheLineOfAFault) {
 }
 
 TEST(MoveWords, NamesReadAsWords) {
-    for (auto [name, words] : {std::pair{"LockCloseUp", "lock close up"}, {"key_brass", "key brass"}, {"Up3", "up 3"},
-                               {"DoorTri", "door tri"}, {"KeyEnter", "key enter"}, {"magnifier", "magnifier"}})
+    for (auto [name, words] : {std::pair{"LockCloseUp", "lock close up"},
+                               {"key_brass", "key brass"},
+                               {"Up3", "up 3"},
+                               {"DoorTri", "door tri"},
+                               {"KeyEnter", "key enter"},
+                               {"magnifier", "magnifier"}})
         EXPECT_EQ(solve::SplitWords(name), words);
 }
 

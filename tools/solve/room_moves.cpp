@@ -26,11 +26,11 @@
 namespace solve {
 namespace {
 
+using app::WalkthroughStep;
 using engine::EventTrigger;
 using engine::EventTriggerType;
 using engine::GameObject;
 using engine::Vector2;
-using app::WalkthroughStep;
 
 // The inventory bar of the persistent UI.
 constexpr const char* kBarPath = "UICanvas/ItemInventoryTab_Panel";
@@ -91,7 +91,8 @@ bool Draggable(const GameObject& go) {
 }
 
 bool DropTarget(const GameObject& go) {
-    return OwnHandler<engine::IDropHandler>(go) || TriggerHas(go, {EventTriggerType::Drop, EventTriggerType::PointerEnter});
+    return OwnHandler<engine::IDropHandler>(go) ||
+           TriggerHas(go, {EventTriggerType::Drop, EventTriggerType::PointerEnter});
 }
 
 // Where a player may press an object: its centre first, then four points inside its corners
@@ -136,7 +137,8 @@ bool LandsOnLock(engine::Engine& engine, const GameObject& go, const std::string
 int ReachPoint(engine::Engine& engine, const GameObject& go, bool drag) {
     std::vector<Vector2> points = PressPoints(go);
     for (size_t i = 0; i < points.size(); ++i) {
-        GameObject* reached = drag ? HandlerOf<engine::IDragHandler>(HitAt(engine, points[i])) : PressedAt(engine, points[i]);
+        GameObject* reached =
+            drag ? HandlerOf<engine::IDragHandler>(HitAt(engine, points[i])) : PressedAt(engine, points[i]);
         if (reached == &go) return static_cast<int>(i);
     }
     return -1;
@@ -189,7 +191,9 @@ struct Reachable {
     int point;  // index in PressPoints
 };
 
-WalkthroughStep Click(const Reachable& r) { return Step(WalkthroughStep::Kind::Click, "click", TargetOf(*r.go, r.point)); }
+WalkthroughStep Click(const Reachable& r) {
+    return Step(WalkthroughStep::Kind::Click, "click", TargetOf(*r.go, r.point));
+}
 
 // A press on each value of a slider: (screen point, value) pairs along its direction.
 std::vector<std::pair<Vector2, float>> SliderPoints(const engine::Slider& slider) {
@@ -202,7 +206,8 @@ std::vector<std::pair<Vector2, float>> SliderPoints(const engine::Slider& slider
     Vector2 low = screen(corners[0]), high = screen(corners[2]);
     using D = engine::Slider::Direction;
     const D d = slider.direction();
-    const bool vertical = d == D::BottomToTop || d == D::TopToBottom, reversed = d == D::RightToLeft || d == D::TopToBottom;
+    const bool vertical = d == D::BottomToTop || d == D::TopToBottom,
+               reversed = d == D::RightToLeft || d == D::TopToBottom;
     const float span = slider.maxValue() - slider.minValue();
     std::vector<float> fractions;
     if (slider.wholeNumbers() && span > 0 && span <= kMostSliderSteps)
@@ -255,7 +260,9 @@ std::vector<DropPlace> ScreenPlaces(engine::Engine& engine) {
 std::string SplitWords(const std::string& name) {
     std::string out;
     auto kind = [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) ? 'd' : std::isupper(static_cast<unsigned char>(c)) ? 'u' : 'l';
+        return std::isdigit(static_cast<unsigned char>(c))   ? 'd'
+               : std::isupper(static_cast<unsigned char>(c)) ? 'u'
+                                                             : 'l';
     };
     for (size_t i = 0; i < name.size(); ++i) {
         char c = name[i];
@@ -369,7 +376,8 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
         bool ready = true;
         for (size_t i = 0; i < lock.solution.size() && ready; ++i) {
             if (!lock.items[i].empty()) {
-                auto it = std::find_if(bar.begin(), bar.end(), [&](const BarItem& b) { return b.itemName == lock.items[i]; });
+                auto it =
+                    std::find_if(bar.begin(), bar.end(), [&](const BarItem& b) { return b.itemName == lock.items[i]; });
                 ready = it != bar.end();
                 if (ready) steps.push_back(Click(it->slot));
             }
@@ -377,7 +385,8 @@ std::vector<Move> FindMoves(engine::Engine& engine, const RoomNotes& notes, cons
         }
         if (!ready) continue;
         GameObject* lockObject = app::WalkthroughRunner::FindByPath(lock.path);
-        moves.push_back({std::move(steps), "solve " + (lockObject ? Words(*lockObject) : lock.path) + " by its solution",
+        moves.push_back({std::move(steps),
+                         "solve " + (lockObject ? Words(*lockObject) : lock.path) + " by its solution",
                          static_cast<int>(k)});
     }
     return moves;

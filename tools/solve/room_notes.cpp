@@ -24,7 +24,8 @@ RoomNotes ParseRoomNotes(const std::string& text, const std::string& file) {
         if (notes.locks.empty()) return;
         // Blank lines keep the step numbers of the file in the parsed steps.
         auto parsed = app::ParseWalkthrough(std::string(static_cast<size_t>(firstStepLine), '\n') + steps, file);
-        if (parsed.empty()) throw app::WalkthroughSyntaxError(file + ": the lock " + notes.locks.back().path + " has no solution");
+        if (parsed.empty())
+            throw app::WalkthroughSyntaxError(file + ": the lock " + notes.locks.back().path + " has no solution");
         LockNote& lock = notes.locks.back();
         lock.items.assign(parsed.size(), "");
         for (auto [at, item] : uses)
@@ -44,12 +45,14 @@ RoomNotes ParseRoomNotes(const std::string& text, const std::string& file) {
             firstStepLine = number;
         } else if (notes.locks.empty()) {
             if (!line.empty() && line[0] != '#' && line.find_first_not_of(" \t\r") != std::string::npos)
-                throw app::WalkthroughSyntaxError(file + ":" + std::to_string(number) + ": a solution comes after \"lock PATH\"");
+                throw app::WalkthroughSyntaxError(file + ":" + std::to_string(number) +
+                                                  ": a solution comes after \"lock PATH\"");
         } else if (line.rfind("use ", 0) == 0) {
             // "use ITEM on PATH" becomes the click on PATH, marked with the item to pick first.
             auto on = line.find(" on ");
             if (on == std::string::npos || on <= 4)
-                throw app::WalkthroughSyntaxError(file + ":" + std::to_string(number) + ": expected \"use ITEM on PATH\"");
+                throw app::WalkthroughSyntaxError(file + ":" + std::to_string(number) +
+                                                  ": expected \"use ITEM on PATH\"");
             uses.push_back({number, line.substr(4, on - 4)});
             steps += "click " + line.substr(on + 4) + "\n";
         } else {

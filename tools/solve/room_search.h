@@ -29,13 +29,13 @@ struct RoomResult {
     enum class Outcome { Solved, Unfinishable, BudgetExceeded, Broken };
     Room room;
     Outcome outcome = Outcome::Broken;
-    std::string failure;                // Broken: what went wrong
-    size_t states = 0;                  // distinct states found
-    int enterSettleFrames = 0;          // frames the room needed to settle once entered
-    std::vector<PlayedMove> solution;   // Solved: the shortest one
-    std::string sceneAfter;             // the scene running once the door is passed
-    std::vector<DeadEnd> deadEnds;      // first stuck states, by path length
-    size_t stuckStates = 0;             // every stuck state, the dead ends included
+    std::string failure;               // Broken: what went wrong
+    size_t states = 0;                 // distinct states found
+    int enterSettleFrames = 0;         // frames the room needed to settle once entered
+    std::vector<PlayedMove> solution;  // Solved: the shortest one
+    std::string sceneAfter;            // the scene running once the door is passed
+    std::vector<DeadEnd> deadEnds;     // first stuck states, by path length
+    size_t stuckStates = 0;            // every stuck state, the dead ends included
 
     bool Clean() const { return outcome == Outcome::Solved && deadEnds.empty(); }
 };

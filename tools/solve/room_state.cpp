@@ -52,7 +52,8 @@ void Fields(const engine::Component& c, std::string& out) {
             case engine::FieldKind::Enum:
                 if (field->write) out += field->name + "=" + field->write(c).dump() + ";";
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -84,7 +85,8 @@ void Describe(const GameObject& go, std::string& out) {
                    (group->blocksRaycasts() ? "b" : "");
         if (auto* button = dynamic_cast<const engine::Button*>(c)) out += button->interactable() ? "|bi" : "|b";
         if (auto* chart = dynamic_cast<const flowchart::Flowchart*>(c))
-            for (const auto& var : chart->Variables()) out += "|v" + var.name + "=" + flowchart::ToDisplayString(var.value);
+            for (const auto& var : chart->Variables())
+                out += "|v" + var.name + "=" + flowchart::ToDisplayString(var.value);
         if (auto* slider = dynamic_cast<const engine::Slider*>(c)) out += "|l" + std::to_string(slider->value());
         // What the locks keep beyond what they show: selections, running slides, entered orders.
         if (auto* tooth = dynamic_cast<const YaChiEntity*>(c)) out += tooth->IsClick ? "|c" : "|n";

@@ -121,8 +121,10 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
         RoomResult result = SearchRoom(setup, room, notes, options.budget);
         out << Report(result, options.budget);
-        if (result.outcome == RoomResult::Outcome::BudgetExceeded) undecided = true;
-        else if (!result.Clean()) fault = true;
+        if (result.outcome == RoomResult::Outcome::BudgetExceeded)
+            undecided = true;
+        else if (!result.Clean())
+            fault = true;
         if (result.outcome == RoomResult::Outcome::Solved && !options.walkthroughDir.empty()) {
             fs::path file = fs::path(options.walkthroughDir) / (room.scene + ".walk");
             if (!WriteFile(file, SolutionWalkthrough(result))) {
