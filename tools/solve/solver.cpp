@@ -55,13 +55,15 @@ Options Parse(const std::vector<std::string>& args) {
 
 // A data folder of this process's own, removed when the run ends. Every session rewrites it and
 // the game saves into it with fsync, so it goes into memory where the system has /dev/shm.
-fs::path ScratchRoot() {
+fs::path ScratchFolderPath() {
+    const std::string name = "lockedrooms-solve-" + std::to_string(::getpid());
     std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    if (fs::create_directories(fs::path("/dev/shm") / name, ec) && !ec) return fs::path("/dev/shm") / name;
+    return fs::temp_directory_path() / name;
 }
 
 struct ScratchFolder {
-    fs::path path = ScratchRoot() / ("lockedrooms-solve-" + std::to_string(::getpid()));
+    fs::path path = ScratchFolderPath();
     ~ScratchFolder() {
         std::error_code ec;
         fs::remove_all(path, ec);
@@ -119,7 +121,13 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
             fault = true;
             continue;
         }
-        RoomResult result = SearchRoom(setup, room, notes, options.budget);
+        RoomResult result;
+        try {
+            result = SearchRoom(setup, room, notes, options.budget);
+        } catch (const std::exception& e) {  // the data folder cannot be written, for one
+            result.room = room;
+            result.failure = e.what();
+        }
         out << Report(result, options.budget);
         if (result.outcome == RoomResult::Outcome::BudgetExceeded)
             undecided = true;
