@@ -107,7 +107,6 @@ Resources::Sheet* Resources::FindSheet(const std::string& path) {
             sprite->rect = {0, 0, static_cast<float>(s.texture->width), static_cast<float>(s.texture->height)};
             s.sprites.push_back(std::move(sprite));
         }
-        if (Engine::HasCurrent()) Engine::Current().platform().LoadTexture(*s.texture);
         sheet = std::move(s);
     }
     auto& slot = sheets_[path];

@@ -42,7 +42,7 @@ class Texture : public Asset {
 public:
     std::string path;  // the file
     int width = 0, height = 0;
-    // The backend's image (pixels uploaded), set by Platform::LoadTexture; absent headless.
+    // The backend's image (pixels uploaded), set when a frame first shows it; absent headless.
     std::shared_ptr<void> image;
 };
 

@@ -47,10 +47,74 @@ TEST(SheetRelease, LeavingASceneFreesItsSheetsAndKeepsThePersistentOnes) {
     EXPECT_FALSE(ui.expired()) << "the persistent interface keeps its sheet";
 
     // Coming back reads the sheet again.
+    show("RoomCanvas", "Sprites/Room", false);
+    e.Tick(1.0f / 60.0f);
     auto again = e.resources().LoadSprite("Sprites/Room");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->texture->width, 64);
     EXPECT_TRUE(again->texture->image);
+}
+
+// Pixels are read when a frame first shows a sheet (a scene built only to be checked, or a hidden
+// window, reads none), and a frame that needs new pixels first gives back those it does not show.
+TEST(SheetRelease, OnlyTheSheetsOnScreenHoldPixels) {
+    auto dir = sdltest::TempDir("sheets_shown");
+    std::filesystem::create_directories(dir / "Sprites");
+    sdltest::WriteSolidPng((dir / "Sprites" / "Red.png").string(), 8, 8, {255, 0, 0, 255});
+    sdltest::WriteSolidPng((dir / "Sprites" / "Blue.png").string(), 8, 8, {0, 0, 255, 255});
+    engine::sdl::SdlPlatformOptions o;
+    o.width = o.height = 8;
+    o.offscreen = true;
+    auto platform = std::make_unique<engine::sdl::SdlPlatform>(o);
+    engine::sdl::SdlPlatform& p = *platform;
+    engine::Engine e(std::move(platform));
+    e.screen().width = e.screen().height = 8;
+    e.resources().AddRoot(dir.string());
+    e.NewScene("Room");
+    GameObject* root = GameObject::Create("Canvas", true);
+    root->AddComponent<engine::Canvas>();
+    auto image = [&](const std::string& sprite) {
+        GameObject* go = GameObject::Create(sprite, root->transform(), true);
+        auto* im = go->AddComponent<engine::Image>();
+        im->set_sprite(e.resources().LoadSprite(sprite));
+        auto* rt = im->rectTransform();
+        rt->set_anchorMin({0, 0});
+        rt->set_anchorMax({1, 1});
+        rt->set_sizeDelta({0, 0});
+        return go;
+    };
+    GameObject* red = image("Sprites/Red");
+    GameObject* blue = image("Sprites/Blue");
+    blue->SetActive(false);
+    std::shared_ptr<engine::Texture> redTexture = e.resources().LoadSprite("Sprites/Red")->texture;
+    std::shared_ptr<engine::Texture> blueTexture = e.resources().LoadSprite("Sprites/Blue")->texture;
+    auto hasPixels = [](const engine::Texture& t) {
+        auto* im = static_cast<const engine::sdl::SdlImage*>(t.image.get());
+        return im && im->texture != nullptr;
+    };
+    auto centre = [&](const char* name) {
+        std::string file = (dir / (std::string(name) + ".png")).string();
+        EXPECT_TRUE(p.SaveScreenshot(file));
+        return sdltest::Picture(file).At(4, 4);
+    };
+    EXPECT_FALSE(blueTexture->image) << "nothing reads a sheet before a frame shows it";
+    e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(hasPixels(*redTexture));
+    EXPECT_FALSE(blueTexture->image) << "a hidden image reads nothing";
+
+    red->SetActive(false);
+    blue->SetActive(true);
+    e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(hasPixels(*blueTexture));
+    EXPECT_FALSE(hasPixels(*redTexture)) << "the sheet no longer shown gave its pixels back";
+    EXPECT_EQ(centre("blue").b, 255);
+
+    red->SetActive(true);
+    blue->SetActive(false);
+    e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(hasPixels(*redTexture)) << "shown again, it is read again";
+    EXPECT_FALSE(hasPixels(*blueTexture));
+    EXPECT_EQ(centre("red").r, 255);
 }
 
 TEST(SheetRelease, ASheetHeldOnlyThroughItsTextureStays) {

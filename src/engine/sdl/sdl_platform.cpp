@@ -203,8 +203,6 @@ void SdlPlatform::SetFullscreen(bool on) {
 
 // ---- drawing ----
 
-void SdlPlatform::LoadTexture(Texture& texture) { textures_.Load(texture); }
-
 SDL_Texture* SdlPlatform::PlaceGlyphs(const RenderList& list) {
     glyphCells_.resize(list.batches.size());
     // A frame whose characters do not all fit starts the atlas afresh, once.
@@ -427,6 +425,7 @@ void SdlPlatform::Render(const RenderList& list) {
         skipNextRender_ = false;
         return;
     }
+    textures_.PrepareFrame(list);
     if (keepsPicture()) {
         DrawChanged(list);
     } else {

@@ -59,7 +59,6 @@ public:
     void PollEvents(std::vector<InputEvent>& out) override;
     bool WantsRender() const override { return true; }
     void Render(const RenderList& list) override;
-    void LoadTexture(Texture& texture) override;
     void PlaySound(const AudioClip& clip) override;
     bool IsSoundPlaying() const override;
     void OpenURL(const std::string& url) override;
