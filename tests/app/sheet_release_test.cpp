@@ -2,10 +2,13 @@
 // pixels), while the persistent interface keeps its own.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/texture_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "sdl_test_support.h"
@@ -115,6 +118,58 @@ TEST(SheetRelease, OnlyTheSheetsOnScreenHoldPixels) {
     EXPECT_TRUE(hasPixels(*redTexture)) << "shown again, it is read again";
     EXPECT_FALSE(hasPixels(*blueTexture));
     EXPECT_EQ(centre("red").r, 255);
+}
+
+// A sheet's pages are textures of their own: showing a sprite of one page reads only that page.
+TEST(SheetRelease, AFrameReadsOnlyThePagesItShows) {
+    auto dir = sdltest::TempDir("sheet_pages");
+    std::filesystem::create_directories(dir / "Sprites");
+    sdltest::WriteSolidPng((dir / "Sprites" / "Two.png").string(), 8, 8, {255, 0, 0, 255});
+    sdltest::WriteSolidPng((dir / "Sprites" / "Two.page1.png").string(), 16, 4, {0, 255, 0, 255});
+    std::ofstream(dir / "Sprites" / "Two.sheet.json") << R"({"width": 8, "height": 8, "pages": [[8, 8], [16, 4]],
+        "sprites": [{"name": "small", "x": 0, "y": 0, "w": 8, "h": 8},
+                    {"name": "wide", "x": 0, "y": 0, "w": 16, "h": 4, "page": 1}]})";
+    engine::sdl::SdlPlatformOptions o;
+    o.width = o.height = 16;
+    o.offscreen = true;
+    auto platform = std::make_unique<engine::sdl::SdlPlatform>(o);
+    engine::sdl::SdlPlatform& p = *platform;
+    engine::Engine e(std::move(platform));
+    e.screen().width = e.screen().height = 16;
+    e.resources().AddRoot(dir.string());
+    auto sprites = e.resources().LoadSheet("Sprites/Two");
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(e.resources().LoadAll("Sprites/Two").size(), 4u) << "two pages, then two sprites";
+    ASSERT_NE(sprites[0]->texture, sprites[1]->texture);
+    EXPECT_EQ(sprites[1]->texture->width, 16);
+    EXPECT_FLOAT_EQ(sprites[1]->u1(), 1.0f) << "texture coordinates are of the sprite's own page";
+
+    e.NewScene("Room");
+    GameObject* root = GameObject::Create("Canvas", true);
+    root->AddComponent<engine::Canvas>();
+    GameObject* go = GameObject::Create("Wide", root->transform(), true);
+    go->AddComponent<engine::Image>()->set_sprite(sprites[1]);
+    auto* rt = go->rectTransform();
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({1, 1});
+    rt->set_sizeDelta({0, 0});
+    e.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(sprites[0]->texture->image) << "the page nothing shows is not read";
+    EXPECT_TRUE(sprites[1]->texture->image);
+    const std::string shot = (dir / "pages.png").string();
+    ASSERT_TRUE(p.SaveScreenshot(shot));
+    EXPECT_TRUE(sdltest::Near(sdltest::Picture(shot).At(8, 8), {0, 255, 0, 255}));
+}
+
+TEST(SheetRelease, ASheetWhoseSpriteNamesAMissingPageHasNoSprites) {
+    auto dir = sdltest::TempDir("sheet_bad_page");
+    std::filesystem::create_directories(dir / "Sprites");
+    sdltest::WriteSolidPng((dir / "Sprites" / "Bad.png").string(), 8, 8, {1, 2, 3, 255});
+    std::ofstream(dir / "Sprites" / "Bad.sheet.json")
+        << R"({"width": 8, "height": 8, "sprites": [{"name": "lost", "x": 0, "y": 0, "w": 8, "h": 8, "page": 2}]})";
+    engine::Resources r;
+    r.AddRoot(dir.string());
+    EXPECT_TRUE(r.LoadSheet("Sprites/Bad").empty());
 }
 
 TEST(SheetRelease, ASheetHeldOnlyThroughItsTextureStays) {
