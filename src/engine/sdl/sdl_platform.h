@@ -17,6 +17,7 @@
 
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,16 @@ struct SdlPlatformOptions {
     std::string title = "Locked Rooms";
 };
 
-// SDL and its libraries, started for the platform's lifetime.
+// A window was asked for where there is no display to show it on.
+class NoDisplay : public std::invalid_argument {
+public:
+    NoDisplay()
+        : std::invalid_argument(
+              "there is no display to open the game's window on; run with --headless, or --screenshot FILE.png") {}
+};
+
+// SDL and its libraries, started for the platform's lifetime; throws NoDisplay when a window is
+// asked for and SDL finds no display.
 class SdlLibraries {
 public:
     explicit SdlLibraries(bool offscreen);
@@ -51,8 +61,8 @@ public:
 
 class SdlPlatform : public Platform {
 public:
-    // Throws std::runtime_error when SDL cannot make the window or renderer, FontNotFound when
-    // no CJK font is installed.
+    // Throws std::runtime_error when SDL cannot make the window or renderer, NoDisplay when there
+    // is no display for the window, FontNotFound when no CJK font is installed.
     explicit SdlPlatform(const SdlPlatformOptions& options);
     ~SdlPlatform() override;
 
