@@ -48,6 +48,23 @@ std::string SpriteName(const std::string& file) {
     return std::filesystem::path(file).stem().string();
 }
 
+// Repeats a sprite's edge pixels into the padding pixel around it, so that a renderer sampling a
+// hair beyond the edge (a flipped or rotated sprite drawn as triangles) finds the edge's colour
+// rather than a transparent gap. Neighbours are kPadding apart, so their repeated edges never meet.
+void Extrude(SDL_Surface& sheet, const SDL_Rect& r) {
+    auto at = [&](int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(sheet.pixels) + y * sheet.pitch)[x];
+    };
+    for (int x = r.x; x < r.x + r.w; ++x) {
+        at(x, r.y - 1) = at(x, r.y);
+        at(x, r.y + r.h) = at(x, r.y + r.h - 1);
+    }
+    for (int y = r.y - 1; y <= r.y + r.h; ++y) {
+        at(r.x - 1, y) = at(r.x, std::clamp(y, r.y, r.y + r.h - 1));
+        at(r.x + r.w, y) = at(r.x + r.w - 1, std::clamp(y, r.y, r.y + r.h - 1));
+    }
+}
+
 }  // namespace
 
 int PackSheet(std::span<const std::string_view> args) {
@@ -135,6 +152,7 @@ int PackSheet(std::span<const std::string_view> args) {
             SDL_SetSurfaceBlendMode(p->surface.get(), SDL_BLENDMODE_NONE);
             SDL_Rect dst{p->x, p->y, p->surface->w, p->surface->h};
             SDL_BlitSurface(p->surface.get(), nullptr, sheet.get(), &dst);
+            Extrude(*sheet, dst);
         }
         const std::string file = out + (page == 0 ? "" : ".page" + std::to_string(page)) + ".png";
         if (IMG_SavePNG(sheet.get(), file.c_str()) != 0) {
