@@ -120,13 +120,15 @@ void TextureCache::Load(Texture& texture) {
 SdlImage* TextureCache::Get(Texture& texture) {
     if (!texture.image) Load(texture);
     auto* image = static_cast<SdlImage*>(texture.image.get());
-    if (image && image->released) {
-        image->released = false;
-        Upload(*image);
-        image->id = nextId_++;
-    }
+    if (image && image->released) ReadAgain(*image);
     if (image) Finish(*image);
     return image && image->texture ? image : nullptr;
+}
+
+void TextureCache::ReadAgain(SdlImage& image) {
+    image.released = false;
+    Upload(image);
+    image.id = nextId_++;  // a new picture: scaled copies of the old one are not reused
 }
 
 void TextureCache::PrepareFrame(const RenderList& list) {
@@ -147,15 +149,13 @@ void TextureCache::PrepareFrame(const RenderList& list) {
             image->opaqueRects.clear();
             image->released = true;
         }
-    // Every read starts before the first is waited for, so a frame's sheets decode side by side.
+    // Every read starts before the first is waited for, so a frame's pages decode side by side.
     for (Texture* texture : toRead_) {
         if (texture->path.empty()) continue;
         if (!texture->image) {
             Load(*texture);
         } else if (auto* image = static_cast<SdlImage*>(texture->image.get()); image->released) {
-            image->released = false;
-            Upload(*image);
-            image->id = nextId_++;
+            ReadAgain(*image);
         }
         if (auto* image = static_cast<SdlImage*>(texture->image.get())) image->shownInFrame = frame_;
     }

@@ -5,7 +5,7 @@
 // With the software renderer the textures are streaming ones, whose pixels the renderer keeps in
 // memory: that lets the backend see which sprite rectangles are opaque (drawn without blending)
 // and make scaled copies, at no extra memory. Their PNGs are decoded straight into those pixels
-// on worker threads, one a sheet, when a frame first shows it; drawing the image waits for it.
+// on worker threads, one a page of a sheet, when a frame first shows it; drawing the image waits for it.
 //
 // Pixels are held only for what is on screen: a frame that needs an image read first releases
 // the pixels of every image it does not show (a left room, a closed window, the other languages'
@@ -63,6 +63,8 @@ public:
 
 private:
     void Upload(SdlImage& image);
+    // Reads a released image's pixels again.
+    void ReadAgain(SdlImage& image);
     // Waits for the image's decode, if one is running, and makes its texture usable.
     void Finish(SdlImage& image);
 
