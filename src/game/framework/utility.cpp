@@ -1,6 +1,5 @@
 #include "game/framework/utility.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include <sys/random.h>
+#include <openssl/rand.h>
 
 namespace Zell {
 
@@ -95,13 +94,7 @@ std::string ZLUtility::TimeToString(int32_t time, bool isHour) {
 
 int32_t ZLUtility::GetRandomSeed() {
     unsigned char bytes[4];
-    size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) throw std::runtime_error("the system random source failed");
-        got += static_cast<size_t>(n);
-    }
+    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("the system random source failed");
     const uint32_t value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
     return static_cast<int32_t>(value);
 }
