@@ -2,7 +2,8 @@
 # The reliability runs of CI, after ./test.sh, each in a build folder of its own:
 #   1. preset fuzz (build-fuzz/): everything built with clang and warnings as errors, under the
 #      address and undefined-behaviour sanitizers; it runs the whole test suite, walkthroughs and
-#      the kill test included, and every fuzz target for LR_FUZZ_SECONDS (20) seconds from its
+#      the kill test included (not the room solver's searches, which replay those same walkthrough
+#      paths thousands of times and run in ./test.sh), and every fuzz target for LR_FUZZ_SECONDS (20) seconds from its
 #      seed corpus, so a crash found before and kept in the corpus fails here again;
 #   2. preset tsan (build-tsan/): the thread sanitizer over the engine's tests (the main-thread
 #      queue) and the bridge's tests.
@@ -20,7 +21,7 @@ step() { printf '\n== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 step "clang with warnings as errors, address and undefined-behaviour sanitizers: the suite and the fuzz targets"
 [ -f build-fuzz/build.ninja ] || cmake --preset fuzz -DLR_FUZZ_SECONDS="${LR_FUZZ_SECONDS:-20}" >/dev/null
 cmake --build --preset fuzz --parallel "$jobs"
-ctest --preset fuzz --parallel "$jobs"
+ctest --preset fuzz --parallel "$jobs" --exclude-regex '^solve_'
 
 step "thread sanitizer: the main-thread queue and the bridge"
 [ -f build-tsan/build.ninja ] || cmake --preset tsan >/dev/null
