@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<std::string> walkthrough;
     std::vector<std::string> assetRoots;  // extra resource roots (tests)
     std::string channel;                  // store channel the desktop plug-in reports; empty: none
+    bool adsFill = true;                  // the desktop ads load (--ads fill) or fail to (--ads fail)
 };
 
 // Parses the arguments (without the program name). Throws std::invalid_argument with a message
