@@ -124,6 +124,10 @@ void DesktopAdSide::Destory(const std::string& name) {
 }
 
 void DesktopAdSide::Tick(float dt) {
+    // Callbacks of earlier frames have reached the game's main-thread queue before this frame's
+    // queue runs, so the game hears of the ads in step with game time (the UI thread idles
+    // between them; headless runs race through frames).
+    if (auto backend = backend_.lock()) backend->WaitForUiThread();
     for (auto& [name, p] : placements_) {
         if (!p.loading) continue;
         p.loadLeft -= dt;

@@ -206,6 +206,7 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
             return text.find(step.value) != std::string::npos ? "" : "the file holds " + text;
         }
         case K::ExpectLog: return log_.ContainsAny(step.value) ? "" : "no such message was logged";
+        case K::ExpectQuit: return engine_.application().quitRequested ? "" : "the game goes on";
         default: return "not an expectation";
     }
 }
@@ -214,7 +215,11 @@ WalkthroughResult WalkthroughRunner::Run(const std::vector<WalkthroughStep>& ste
     // The first frame is on screen before a player can act: layouts are placed, Start has run.
     Frame();
     for (const auto& step : steps) {
-        std::string failure = Perform(step);
+        using K = WalkthroughStep::Kind;
+    // Once the game has ended, only the expectation that it did can hold.
+        std::string failure = engine_.application().quitRequested && step.kind != K::ExpectQuit
+                                  ? std::string("the game has ended")
+                                  : Perform(step);
         if (!failure.empty())
             return {false, file_ + ":" + std::to_string(step.line) + ": " + step.source + "\n  failed: " + failure};
     }

@@ -182,6 +182,9 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                 need(3, "expect log \"TEXT\"");
                 s.kind = K::ExpectLog;
                 s.value = w[2];
+            } else if (what == "quit") {
+                need(2, "expect quit");
+                s.kind = K::ExpectQuit;
             } else {
                 throw WalkthroughSyntaxError(where + ": cannot expect \"" + what + "\"");
             }
