@@ -147,17 +147,24 @@ void DesktopAdSide::Tick(float dt) {
     if (playLeft_ <= 0) EndFullScreen(true);
 }
 
+// An outlined frame with a label tag: the game beneath stays in sight, and clicks pass through,
+// so a placeholder never keeps the player from the game.
 void DesktopAdSide::DrawFrame(const std::string& name, Placement& p) {
     if (p.view.Get() || !engine::Engine::HasCurrent()) return;
     engine::GameObject* root = OverlayRoot("ZLAdFrame " + name, kFrameOrder);
-    // See-through for clicks: a placeholder never keeps the player from the game beneath it.
-    engine::GameObject* frame = FilledBox("Frame", root->transform(), {0, 0}, {1, 1}, {0.2f, 0.22f, 0.26f, 0.9f});
-    frame->GetComponent<engine::Image>()->set_raycastTarget(false);
-    FilledBox("Inner", frame->transform(), {0.01f, 0.04f}, {0.99f, 0.96f}, {0.93f, 0.9f, 0.8f, 0.85f})
-        ->GetComponent<engine::Image>()
-        ->set_raycastTarget(false);
-    Label(Box("Label", frame->transform(), {0, 0}, {1, 1}),
-          std::string(p.kind == Kind::Rect ? "Rectangle ad" : "Banner ad") + " \"" + name + "\" (desktop stand-in)", TextUnit());
+    engine::GameObject* frame = Box("Frame", root->transform(), {0, 0}, {1, 1});
+    const engine::Color edge{0.95f, 0.55f, 0.1f, 1};
+    const float t = 0.03f;
+    for (auto [min, max] : {std::pair<engine::Vector2, engine::Vector2>{{0, 0}, {1, t}},
+                            {{0, 1 - t}, {1, 1}},
+                            {{0, 0}, {t / 4, 1}},
+                            {{1 - t / 4, 0}, {1, 1}}})
+        FilledBox("Edge", frame->transform(), min, max, edge)->GetComponent<engine::Image>()->set_raycastTarget(false);
+    engine::GameObject* tag = FilledBox("Tag", frame->transform(), {0.25f, 0.7f}, {0.75f, 0.97f}, {0.1f, 0.1f, 0.12f, 0.75f});
+    tag->GetComponent<engine::Image>()->set_raycastTarget(false);
+    Label(Box("Label", tag->transform(), {0, 0}, {1, 1}),
+          std::string(p.kind == Kind::Rect ? "Rectangle ad" : "Banner ad") + " \"" + name + "\" (desktop stand-in)",
+          TextUnit() / 2, {1, 0.85f, 0.6f, 1});
     p.view = engine::Ref<engine::GameObject>(root);
     PlaceFrame(p);
 }

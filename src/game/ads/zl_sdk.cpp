@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/ads/ads_utils.h"
 #include "game/ads/ex_ads_manager.h"
 #include "game/ads/plugin_sdk_util.h"
@@ -97,8 +98,12 @@ engine::Coroutine ZlSdk::_showRectAd() {
         engine::Debug::LogError("ads", "ZlSdk.ShowCubeAd: there is no advert panel with a RectAd_Tran to place the rectangle at");
         co_return;
     }
+    // The camera the anchor's canvas is drawn through projects it; an overlay canvas has none, its
+    // world coordinates being screen pixels already (the main camera would throw it off screen).
+    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(anchor->gameObject());
+    const engine::Camera* camera = canvas ? canvas->renderCamera() : engine::Camera::main();
     engine::Vector3 world = anchor->position();
-    EXADSManager::ShowBanner(EXADSManager::RectAdsID, {world.x, world.y}, engine::Camera::main());
+    EXADSManager::ShowBanner(EXADSManager::RectAdsID, {world.x, world.y}, camera);
 }
 
 void ZlSdk::OnWatchAd(RewardType r, const char* operation) {

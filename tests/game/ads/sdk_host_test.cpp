@@ -259,4 +259,16 @@ TEST_F(Reward, OnlyAVideoWatchedToTheEndUnlocksTheHints) {
     EXPECT_TRUE(Level1Unlocked());
 }
 
+// The rectangle goes to the advert panel's anchor as it stands on screen at the end of the frame:
+// the anchor's centre is 120 canvas units above the middle of the 1080 × 1920 screen.
+TEST_F(Reward, TheRectangleAdIsPlacedAtTheAdvertPanelsAnchor) {
+    StartLevel1();
+    Wire();
+    ZlSdk::Instance()->ShowCubeAd();
+    EXPECT_EQ(Wire(), Lines{}) << "placed at the end of the frame";
+    Run(1.0f / 60);
+    EXPECT_EQ(Wire(), (Lines{kAds + "ShowAds(java.lang.String \"rect\")",
+                             kAds + "ForceUpdatePosition(java.lang.String \"rect\", int 540, int 840)"}));
+}
+
 }  // namespace
