@@ -21,7 +21,6 @@ public:
     // Takes the bridge's ad plug-in and creates the placement.
     void Create();
     void Load();
-    void SetReLoadTime(float time) { m_ReLoadTime = time; }
     bool IsRewardedVideoAds() const { return m_IsRewardedVideoAds; }
     const std::string& AdsID() const { return m_AdsID; }
 
@@ -48,7 +47,7 @@ protected:
     std::string m_AdsID;
     bool m_IsRewardedVideoAds;
     ZLADSPlugin* m_ZLADSPlugin = nullptr;  // not owned; lives as long as the bridge's system
-    float m_ReLoadTime = 45;
+    float m_ReLoadTime = 45;  // seconds between reloads after a failed load
     bool m_IsFailed = false;
 
 private:

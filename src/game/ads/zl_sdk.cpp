@@ -2,7 +2,6 @@
 
 #include <any>
 
-#include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -57,8 +56,6 @@ void ZlSdk::LateUpdate() {
 }
 
 void ZlSdk::OnDestroy() { AdsUtils::SP().CancelRequest(this); }
-
-int ZlSdk::GetDeviceHeight() const { return engine::Screen::height(); }
 
 bool ZlSdk::Request(const char* operation) const {
     engine::Debug::Log("ads", std::string("ZlSdk.") + operation + (IsInitAd ? "" : " (adverts off)"));

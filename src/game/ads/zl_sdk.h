@@ -51,7 +51,6 @@ protected:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    int GetDeviceHeight() const;
 
 private:
     void Init();

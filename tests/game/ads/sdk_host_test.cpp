@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "fake_ad_plugin.h"
@@ -24,6 +25,7 @@
 #include "game/core/level_system.h"
 #include "game/core/register_game_types.h"
 #include "game/framework/cipher.h"
+#include "game/plugin/channel_info.h"
 #include "game/plugin/channel_link.h"
 #include "game/plugin/plugin_sdk_android.h"
 #include "game/screen/screen_manager.h"
@@ -257,6 +259,22 @@ TEST_F(Reward, OnlyAVideoWatchedToTheEndUnlocksTheHints) {
     Run(6, 0.25f);
     EXPECT_FALSE(ads->CloseFullScreenAd()) << "it ended by itself";
     EXPECT_TRUE(Level1Unlocked());
+}
+
+// The home screen's rate button opens the rating page of the channel, and only that page.
+TEST_F(Reward, TheHomeScreensRateButtonOpensTheChannelsPage) {
+    StartLevel1();
+    engine::Transform* rate = engine::GameObject::Find("UICanvas")->transform()->Find("Home_Panel/RateButton");
+    ASSERT_NE(rate, nullptr);
+    auto* button = rate->gameObject()->GetComponent<engine::Button>();
+    EXPECT_TRUE(button->onClick.persistent.empty());
+    EXPECT_EQ(button->onClick.ListenerCount(), 1);
+    button->onClick.Invoke();
+    // The default channel's page (the table loaded first in this process, when the whole suite
+    // runs in one).
+    const ZLChannel::ChannelInfoVo* entry = ZLChannel::ChannelInfoVoCfgMgr::SP().GetConfig(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(engine->application().lastOpenedURL, entry->Others.at("Key1"));
 }
 
 // The rectangle goes to the advert panel's anchor as it stands on screen at the end of the frame:
