@@ -108,4 +108,11 @@ TEST(Options, NumbersThatAreNoAmountAreRefused) {
     EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).seconds, 2.5);
 }
 
+TEST(Options, TheDesktopAdsFillOrFailAndTheLastChoiceHolds) {
+    EXPECT_TRUE(Parse({}).adsFill);
+    EXPECT_FALSE(Parse({"--ads", "fail"}).adsFill);
+    EXPECT_TRUE(Parse({"--ads", "fail", "--ads", "fill"}).adsFill);
+    EXPECT_THROW(app::ParseOptions({"--ads", "none"}), std::invalid_argument);
+}
+
 }  // namespace

@@ -54,11 +54,10 @@ public:
     void onAdRewarded(const std::string& adsID, const std::string& type, float amount) override;
     void onAdCompleted(const std::string& adsID) override;
 
-    // The unit of an id, or null.
-    ZLAdsUnit* Find(const std::string& adsID);
-
 private:
     ZLAdsManager();
+    // The unit of an id, kept in m_ZLAdsUnit; null when there is none.
+    ZLAdsUnit* Find(const std::string& adsID);
     void _onRemoveADS(const std::string& tag, const Zell::ZLEventArgs& args);
     // Runs `call` on the unit of `adsID` on the main thread, in a later frame.
     template <class F>
