@@ -164,7 +164,7 @@ void DesktopAdSide::DrawFrame(const std::string& name, Placement& p) {
     tag->GetComponent<engine::Image>()->set_raycastTarget(false);
     Label(Box("Label", tag->transform(), {0, 0}, {1, 1}),
           std::string(p.kind == Kind::Rect ? "Rectangle ad" : "Banner ad") + " \"" + name + "\" (desktop stand-in)",
-          TextUnit() / 2, {1, 0.85f, 0.6f, 1});
+          TextUnit() * 2 / 3, {1, 0.85f, 0.6f, 1});
     p.view = engine::Ref<engine::GameObject>(root);
     PlaceFrame(p);
 }
