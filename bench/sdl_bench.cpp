@@ -1,5 +1,7 @@
-// The desktop backend: start-up to the first presented frame of the start scene, and one frame
-// of a full reference screen of 200 images and 20 texts drawn by the software renderer.
+// The desktop backend: start-up to the first presented frame of the start scene, one frame of a
+// full reference screen of 200 images and 20 texts drawn by the software renderer, and frames of
+// the first room at 540 x 960 and 1080 x 1920 on the software renderer: drawn whole, while an
+// item follows the pointer, and while a tween moves a piece.
 #include <benchmark/benchmark.h>
 
 #include <SDL_image.h>
@@ -8,6 +10,7 @@
 #include <filesystem>
 
 #include "app/platform_factory.h"
+#include "app/register_all_types.h"
 #include "app/resource_roots.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "tween/tweener.h"
 
 namespace {
 
@@ -33,6 +37,9 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         e.screen().width = choice.screenWidth;
         e.screen().height = choice.screenHeight;
         app::AddResourceRoots(e.resources(), {});
+        app::RegisterAllTypes(e.registry());
+        e.application().persistentDataPath = (std::filesystem::temp_directory_path() / "lr_sdl_bench_data").string();
+        std::filesystem::create_directories(e.application().persistentDataPath);
         e.LoadSceneNow("Start");
         e.Tick(1.0f / 60.0f);
     }
@@ -85,10 +92,86 @@ void BM_FrameOf200ImagesAnd20Texts(benchmark::State& state) {
     list.width = 1080;
     list.height = 1920;
     e.ui().BuildRenderList(list);
-    for (auto _ : state) platform.Render(list);
+    for (auto _ : state) {
+        platform.RedrawEverything();
+        platform.Render(list);
+    }
     state.counters["batches"] = static_cast<double>(list.batches.size());
 }
 BENCHMARK(BM_FrameOf200ImagesAnd20Texts)->Unit(benchmark::kMillisecond);
+
+// The first room on the offscreen software renderer at the benchmark's screen size, its first
+// frames drawn.
+struct Room {
+    engine::sdl::SdlPlatform* platform = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit Room(const benchmark::State& state) {
+        engine::sdl::SdlPlatformOptions o;
+        o.width = static_cast<int>(state.range(0));
+        o.height = static_cast<int>(state.range(1));
+        o.offscreen = true;
+        auto owned = std::make_unique<engine::sdl::SdlPlatform>(o);
+        platform = owned.get();
+        engine = std::make_unique<engine::Engine>(std::move(owned));
+        engine->screen().width = o.width;
+        engine->screen().height = o.height;
+        app::AddResourceRoots(engine->resources(), {});
+        app::RegisterAllTypes(engine->registry());
+        engine->application().persistentDataPath = (std::filesystem::temp_directory_path() / "lr_sdl_bench_data").string();
+        std::filesystem::create_directories(engine->application().persistentDataPath);
+        engine->LoadSceneNow("Level1");
+        for (int i = 0; i < 3; ++i) engine->Tick(1.0f / 60.0f);
+    }
+    engine::Transform& Find(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        if (!go) throw std::runtime_error("the room has no " + path);
+        return *go->transform();
+    }
+};
+
+void RoomSizes(benchmark::internal::Benchmark* b) { b->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond); }
+
+// Every pixel of the room drawn again (what a frame costs without the kept picture).
+void BM_RoomFullRedraw(benchmark::State& state) {
+    Room room(state);
+    for (auto _ : state) {
+        room.platform->RedrawEverything();
+        room.engine->Tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_RoomFullRedraw)->Apply(RoomSizes);
+
+// The magnifier follows the pointer a few pixels each frame, as a dragged item does.
+void BM_RoomFrameWhileDragging(benchmark::State& state) {
+    Room room(state);
+    engine::Transform& item = room.Find("Magnifier");
+    const engine::Vector3 start = item.position();
+    int frame = 0;
+    for (auto _ : state) {
+        const float step = static_cast<float>(frame++ % 60);
+        item.set_position({start.x + 3 * step, start.y + 2 * step, start.z});
+        room.engine->Tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_RoomFrameWhileDragging)->Apply(RoomSizes);
+
+// The painting slides across the room under a tween, as a puzzle piece does.
+void BM_RoomFrameWhileATweenMovesAPiece(benchmark::State& state) {
+    Room room(state);
+    engine::Transform& piece = room.Find("Painting");
+    const engine::Vector3 start = piece.position();
+    const engine::Vector3 end{start.x + 0.25f * static_cast<float>(state.range(0)), start.y, start.z};
+    bool there = false;
+    for (auto _ : state) {
+        if (!tween::TweenSystem::Current().ActiveCount()) {
+            tween::TweenSystem::Current().MoveTo(piece, there ? start : end, 1.0f, tween::Ease::Linear);
+            there = !there;
+        }
+        room.engine->Tick(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_RoomFrameWhileATweenMovesAPiece)->Apply(RoomSizes);
 
 }  // namespace
 

@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fonts-noto-cjk xvfb
   openssl
   openjdk-17-jdk-headless
+  libpng-dev
 )
 
 missing=()

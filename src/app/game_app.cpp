@@ -11,6 +11,7 @@
 #include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
+#include "game/ui/toast.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -23,6 +24,13 @@ namespace {
 void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice) {
     e.screen().width = choice.screenWidth;
     e.screen().height = choice.screenHeight;
+    if (options.safeAreaInsets) {
+        auto [left, top, right, bottom] = *options.safeAreaInsets;
+        float w = static_cast<float>(choice.screenWidth - left - right), h = static_cast<float>(choice.screenHeight - top - bottom);
+        if (w <= 0 || h <= 0) throw std::invalid_argument("--safe-area leaves no screen");
+        e.screen().safeArea = {static_cast<float>(left), static_cast<float>(bottom), w, h};
+        e.screen().safeAreaSet = true;
+    }
 
     std::string data = options.dataDir ? *options.dataDir : choice.dataFolder;
     while (data.size() > 1 && (data.back() == '/' || data.back() == '\\')) data.pop_back();
@@ -48,6 +56,7 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
     bridge::standins::DesktopAdOptions ads;
     ads.fill = options.adsFill;
     android.sdk.ads = std::make_shared<bridge::standins::DesktopAdSide>(ads);
+    android.showToast = [](const std::string& text) { toast::Show(text); };
     bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(android)));
 }
 
@@ -98,6 +107,8 @@ int RunGame(const AppOptions& options) {
             code = RunFrames(e, options);
         }
         if (options.screenshot && !e.platform().SaveScreenshot(*options.screenshot)) return 1;
+        // A failure the game reported (a level list it cannot start from) ends the program.
+        if (e.application().exitCode != 0) return e.application().exitCode;
         return code;
     } catch (const engine::SceneLoadError& err) {
         std::cerr << "lockedrooms: " << err.what() << "\n";

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 #include <stdexcept>
 
@@ -5,6 +7,10 @@
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+    // Blocks from 256 KiB up (pictures, sprite sheets) get their own mappings, which go back to
+    // the system when freed; without a fixed threshold glibc raises it after the first large
+    // free, and a released room's pixels would stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::optional<app::AppOptions> options;
     try {
         options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -25,7 +25,7 @@ T Number(const std::string& flag, const std::string& text) {
 std::string Usage() {
     return "usage: lockedrooms [--headless] [--frames N | --seconds S] [--scene NAME] [--data-dir DIR]\n"
            "                   [--lang LANGUAGE] [--window WxH] [--screenshot FILE.png] [--walkthrough FILE]\n"
-           "                   [--assets DIR] [--channel NAME] [--ads fill|fail]\n";
+           "                   [--assets DIR] [--channel NAME] [--safe-area L,T,R,B] [--ads fill|fail]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
@@ -71,6 +71,18 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
             const std::string& mode = value();
             if (mode != "fill" && mode != "fail") throw std::invalid_argument("--ads needs fill or fail, not \"" + mode + "\"");
             o.adsFill = mode == "fill";
+        } else if (a == "--safe-area") {
+            const std::string& v = value();
+            std::array<int, 4> insets{};
+            size_t start = 0;
+            for (size_t k = 0; k < 4; ++k) {
+                size_t comma = k < 3 ? v.find(',', start) : v.size();
+                if (comma == std::string::npos || (k == 3 && v.find(',', start) != std::string::npos))
+                    throw std::invalid_argument("--safe-area is LEFT,TOP,RIGHT,BOTTOM in pixels, not \"" + v + "\"");
+                insets[k] = Number<int>(a, v.substr(start, comma - start));
+                start = comma + 1;
+            }
+            o.safeAreaInsets = insets;
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"\n" + Usage());
         }

@@ -1,6 +1,7 @@
 // The command line of build/lockedrooms.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct AppOptions {
     std::vector<std::string> assetRoots;  // extra resource roots (tests)
     std::string channel;                  // store channel the desktop plug-in reports; empty: none
     bool adsFill = true;                  // the desktop ads load (--ads fill) or fail to (--ads fail)
+    // Screen insets in pixels (left, top, right, bottom) that the platform reports as not safe,
+    // as a notch would be.
+    std::optional<std::array<int, 4>> safeAreaInsets;
 };
 
 // Parses the arguments (without the program name). Throws std::invalid_argument with a message

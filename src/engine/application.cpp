@@ -32,7 +32,11 @@ void Application::OpenURL(const std::string& url) {
     e.application().lastOpenedURL = url;
     e.platform().OpenURL(url);
 }
-void Application::Quit() { Engine::Current().application().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    ApplicationState& app = Engine::Current().application();
+    app.quitRequested = true;
+    app.exitCode = exitCode;
+}
 
 float AudioListener::volume() { return Engine::Current().application().audioVolume; }
 void AudioListener::set_volume(float v) { Engine::Current().application().audioVolume = v; }

@@ -29,6 +29,7 @@ struct ApplicationState {
     bool quitRequested = false;
     // Every sound is played at this volume; 0 silences the game.
     float audioVolume = 1;
+    int exitCode = 0;  // the program's exit code once it quits
 };
 
 struct ScreenState {
@@ -44,7 +45,8 @@ public:
     static SystemLanguage systemLanguage();
     static NetworkReachability internetReachability();
     static void OpenURL(const std::string& url);
-    static void Quit();
+    // Ends the program after this frame; a non-zero code reports a failure.
+    static void Quit(int exitCode = 0);
 };
 
 // The game's sound switch: sounds are played only while the volume is above 0.

@@ -84,6 +84,7 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
         old->roots_.clear();
     }
     activeScene_ = std::move(scene);
+    releaseSheets_ = true;
     Transform::MarkMoved();
     ui_->MarkOrderChanged();
     // Every object of the new scene exists; now Awake and OnEnable, root by root.
@@ -209,6 +210,11 @@ void Engine::Tick(float dt) {
     RunRoutines(1);
     FlushDestroys();
     Compact();
+    // The left scene's objects are gone now: its sprite sheets go with them.
+    if (releaseSheets_) {
+        releaseSheets_ = false;
+        resources_->ReleaseUnusedSheets();
+    }
     // Something that moved (a tween, a drag, an Update) must be drawn again next frame too.
     if (!routines_.empty() || platform_->IsSoundPlaying() || Transform::Epoch() != movedBefore) busy_ = true;
 }

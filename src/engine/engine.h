@@ -7,7 +7,8 @@
 //  4. routines waiting for the next frame or for seconds; frame hooks (tweens); main-thread queue;
 //  5. LateUpdate;
 //  6. UI rebuild (layout, meshes, mesh effects) and rendering;
-//  7. routines waiting for the end of the frame; then deferred destroys.
+//  7. routines waiting for the end of the frame; then deferred destroys; after a scene was
+//     replaced, the sprite sheets nothing shows any more are released.
 // An exception escaping one callback is logged with the object, component and callback, and the
 // frame goes on with the next callback.
 #pragma once
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<PendingLoad> pendingLoad_;
     int suspendLifecycle_ = 0;
     bool busy_ = true;
+    bool releaseSheets_ = false;  // a scene was replaced: release the sheets it alone used
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 std::string LoadProblem::ToString() const {
-    return file + ": at " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+    return file + ": at " + (pointer.empty() ? std::string("/") : pointer) + ": " + (warning ? "warning: " : "") + message;
 }
 
 std::string EscapePointerToken(const std::string& key) {
@@ -29,6 +29,12 @@ void LoadContext::Error(const std::string& message) { problems_.push_back({file_
 
 void LoadContext::ErrorAt(const std::string& pointer, const std::string& message) {
     problems_.push_back({file_, pointer, message});
+}
+
+void LoadContext::Warning(const std::string& message) { warnings_.push_back({file_, Pointer(), message, true}); }
+
+void LoadContext::WarningAt(const std::string& pointer, const std::string& message) {
+    warnings_.push_back({file_, pointer, message, true});
 }
 
 std::shared_ptr<Sprite> LoadContext::LoadSprite(const std::string& written) {

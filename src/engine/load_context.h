@@ -25,6 +25,8 @@ struct LoadProblem {
     std::string file;
     std::string pointer;  // JSON pointer into the file
     std::string message;
+    // A warning is shown by the validator and logged when the file loads; it does not stop the load.
+    bool warning = false;
     std::string ToString() const;
 };
 
@@ -37,7 +39,12 @@ public:
     // Records a problem at the current place (or at `key` below it) and goes on.
     void Error(const std::string& message);
     void ErrorAt(const std::string& pointer, const std::string& message);
+    // Records something harmless but probably unintended; the file still loads.
+    void Warning(const std::string& message);
+    void WarningAt(const std::string& pointer, const std::string& message);
+    // The errors (a file with any does not load).
     const std::vector<LoadProblem>& Problems() const { return problems_; }
+    const std::vector<LoadProblem>& Warnings() const { return warnings_; }
 
     // Enters a member or an array element for the duration of a scope.
     class Scope {
@@ -65,6 +72,7 @@ public:
 protected:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
     std::vector<LoadProblem> problems_;
+    std::vector<LoadProblem> warnings_;
     std::vector<std::string> path_;
 
 private:

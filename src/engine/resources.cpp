@@ -136,6 +136,16 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     return s && !s->sprites.empty() ? s->sprites.front() : nullptr;
 }
 
+int Resources::ReleaseUnusedSheets() {
+    return static_cast<int>(std::erase_if(sheets_, [](const auto& entry) {
+        const std::optional<Sheet>& sheet = entry.second;
+        if (!sheet) return false;  // a path without a sheet stays known as such
+        // The cache's own references: the sheet's texture, and each sprite's.
+        if (sheet->texture.use_count() != static_cast<long>(sheet->sprites.size()) + 1) return false;
+        return std::all_of(sheet->sprites.begin(), sheet->sprites.end(), [](const auto& s) { return s.use_count() == 1; });
+    }));
+}
+
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     std::shared_ptr<AudioClip> clip;

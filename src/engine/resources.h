@@ -97,6 +97,11 @@ public:
     // Every resource path with the given ending under the roots ("prefab.json", "json" ...).
     std::vector<std::string> ListPaths(const std::string& underPath, const std::string& ending) const;
 
+    // Forgets the sprite sheets nothing outside the cache holds (no sprite of theirs and not
+    // their texture), so that their pixels are freed; a later load reads them again. Answers
+    // how many were released. The engine calls it once a left scene's objects are gone.
+    int ReleaseUnusedSheets();
+
     // Static form, on the current engine.
     static std::shared_ptr<TextAsset> Load(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/field_codec.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/type_registry.h"
@@ -69,6 +70,7 @@ public:
 
     void Absorb(const FileContext& inner) {
         problems_.insert(problems_.end(), inner.problems_.begin(), inner.problems_.end());
+        warnings_.insert(warnings_.end(), inner.warnings_.begin(), inner.warnings_.end());
     }
 
     // Pass 1: the component itself, its fields left for later.
@@ -109,7 +111,7 @@ public:
             LoadContext::Scope s(*this, field->name);
             ReadField(c, *field, *it);
         }
-        created_.push_back(&c);
+        created_.push_back({&c, path_});
     }
 
     void ReadField(Component& c, const FieldInfo& field, const nlohmann::json& value) {
@@ -154,11 +156,15 @@ public:
     }
 
     void RunValidators() {
-        for (Component* c : created_) {
+        // Each check reports at its component's place in the file.
+        auto saved = path_;
+        for (auto& [c, path] : created_) {
+            path_ = path;
             const TypeInfo* type = c->GetTypeInfo();
             for (const TypeInfo* t = type; t; t = t->base)
                 if (t->validate) t->validate(*c, *this);
         }
+        path_ = saved;
     }
 
     void ApplyOverrides(GameObject* root, const nlohmann::json& j) {
@@ -199,7 +205,7 @@ private:
     std::map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
     std::vector<PendingOverride> overrides_;
-    std::vector<Component*> created_;
+    std::vector<std::pair<Component*, std::vector<std::string>>> created_;
 };
 
 void ReadTransform(Transform& t, const nlohmann::json& j, LoadContext& ctx) {
@@ -252,6 +258,10 @@ void ReadTransform(Transform& t, const nlohmann::json& j, LoadContext& ctx) {
 // The loader's access to the object model's insides.
 // `depth` is the object's level in the tree being built (a root is 1), prefab instances included.
 struct SceneBuilder {
+    static void ActivateRoots(Scene& scene) {
+        for (auto& root : scene.roots_) root->UpdateActiveInHierarchy(true);
+    }
+
     static GameObject* BuildObject(const nlohmann::json& j, Transform* parent, Scene* scene, FileContext& ctx,
                                    int depth);
     static GameObject* BuildPrefabTree(const Prefab& prefab, Transform* parent, Scene* scene, FileContext& outer,
@@ -408,8 +418,10 @@ nlohmann::json SceneLoader::ReadJsonFile(const std::string& file) {
     }
 }
 
-void SceneLoader::BuildScene(const nlohmann::json& data, const std::string& file, Scene& scene) {
-    FileContext ctx(file);
+namespace {
+
+// Builds the scene's objects into `scene`, collecting every problem in `ctx`.
+void BuildSceneInto(const nlohmann::json& data, FileContext& ctx, Scene& scene) {
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
         ctx.Error("a scene file is {\"objects\": [...]}");
     } else {
@@ -427,13 +439,25 @@ void SceneLoader::BuildScene(const nlohmann::json& data, const std::string& file
     }
     ctx.RunPass2();
     ctx.RunValidators();
-    for (auto& root : scene.roots_) root->UpdateActiveInHierarchy(true);
+    SceneBuilder::ActivateRoots(scene);
+}
+
+void LogWarnings(const LoadContext& ctx) {
+    for (const LoadProblem& w : ctx.Warnings()) Debug::LogWarning("scene", w.ToString());
+}
+
+}  // namespace
+
+void SceneLoader::BuildScene(const nlohmann::json& data, const std::string& file, Scene& scene) {
+    FileContext ctx(file);
+    BuildSceneInto(data, ctx, scene);
     if (!ctx.Problems().empty()) {
         for (auto& root : scene.roots_) root->DestroyTree();
         for (auto& root : scene.roots_) Engine::Current().Bury(std::move(root));
         scene.roots_.clear();
         throw SceneLoadError(ctx.Problems());
     }
+    LogWarnings(ctx);
 }
 
 GameObject* SceneLoader::BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene) {
@@ -443,6 +467,7 @@ GameObject* SceneLoader::BuildPrefab(const Prefab& prefab, Transform* parent, Sc
         if (root) DestroyImmediate(root);
         throw SceneLoadError(ctx.Problems());
     }
+    LogWarnings(ctx);
     return root;
 }
 
@@ -465,8 +490,12 @@ std::vector<LoadProblem> SceneLoader::Check(const std::string& file) {
             FileContext ctx(file);
             SceneBuilder::BuildPrefabTree(p, nullptr, &scratch, ctx, "", 1);
             problems = ctx.Problems();
+            problems.insert(problems.end(), ctx.Warnings().begin(), ctx.Warnings().end());
         } else {
-            BuildScene(data, file, scratch);
+            FileContext ctx(file);
+            BuildSceneInto(data, ctx, scratch);
+            problems = ctx.Problems();
+            problems.insert(problems.end(), ctx.Warnings().begin(), ctx.Warnings().end());
         }
     } catch (const SceneLoadError& e) {
         problems = e.problems;

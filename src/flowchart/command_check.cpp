@@ -26,9 +26,22 @@ void CommandCheck::RequireVariable(const std::string& field, const std::string& 
     Problem(field, "variable \"" + name + "\" is " + TypeName(v->type()) + "; this needs " + wanted);
 }
 
-void CommandCheck::Problem(const std::string& field, const std::string& message) {
+// "\"Story\" ChangeSprite: no sprite ...": the flowchart's object and the command.
+std::string CommandCheck::Describe(const std::string& message) const {
     std::string type = command_.GetTypeInfo() ? command_.GetTypeInfo()->name : "command";
-    ctx_.ErrorAt(command_.FilePlace() + "/" + engine::EscapePointerToken(field), type + ": " + message);
+    return "\"" + flowchart_.name() + "\" " + type + ": " + message;
+}
+
+std::string CommandCheck::Place(const std::string& field) const {
+    return command_.FilePlace() + "/" + engine::EscapePointerToken(field);
+}
+
+void CommandCheck::Problem(const std::string& field, const std::string& message) {
+    ctx_.ErrorAt(Place(field), Describe(message));
+}
+
+void CommandCheck::Warning(const std::string& field, const std::string& message) {
+    ctx_.WarningAt(Place(field), Describe(message));
 }
 
 }  // namespace flowchart

@@ -23,8 +23,12 @@ public:
     void RequireVariable(const std::string& field, const std::string& name,
                          std::initializer_list<VariableType> accepted = {});
     void Problem(const std::string& field, const std::string& message);
+    // Something that runs harmlessly (the command does nothing) but was probably not meant.
+    void Warning(const std::string& field, const std::string& message);
 
 private:
+    std::string Describe(const std::string& message) const;
+    std::string Place(const std::string& field) const;
     const Flowchart& flowchart_;
     const Command& command_;
     engine::LoadContext& ctx_;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -113,6 +114,75 @@ TEST(Options, TheDesktopAdsFillOrFailAndTheLastChoiceHolds) {
     EXPECT_FALSE(Parse({"--ads", "fail"}).adsFill);
     EXPECT_TRUE(Parse({"--ads", "fail", "--ads", "fill"}).adsFill);
     EXPECT_THROW(app::ParseOptions({"--ads", "none"}), std::invalid_argument);
+}
+
+// A built-in level list the game cannot start from ends the program with an error, and nothing
+// of it reaches the data folder.
+TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {
+    auto dir = sdltest::TempDir("program-broken-list");
+    std::filesystem::create_directories(dir / "Resources/Jsons");
+    std::ofstream(dir / "Resources/Jsons/Level.json") << R"([{"Id":1,"Name":"Level1","UnLock":tru)";
+    testing::internal::CaptureStderr();
+    int code = app::RunGame(Parse({"--headless", "--frames", "3", "--data-dir", (dir / "data").string(), "--assets",
+                                   (dir / "Resources").string()}));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_NE(err.find("the game cannot start"), std::string::npos) << err;
+    EXPECT_NE(err.find("Level.json at /"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/Level.json"));
+}
+
+// In a room the top bar reaches the top edge of the screen: no strip of room art above it.
+TEST(Program, TheTopBarCoversTheTopOfTheScreenInARoom) {
+    auto dir = sdltest::TempDir("program-top-bar");
+    const std::string shot = (dir / "room.png").string();
+    std::ofstream(dir / "room.walk") << "click UICanvas/Home_Panel/StartButton\n"
+                                        "click UICanvas/Level_Panel/ChangLevel_Grid/Level[0]\n"
+                                        "wait 2 frames\n"
+                                        "screenshot " << shot << "\n";
+    ASSERT_EQ(app::RunGame(Parse({"--headless", "--screenshot", (dir / "last.png").string(), "--window", "540x960",
+                                  "--data-dir", (dir / "data").string(), "--walkthrough", (dir / "room.walk").string()})),
+              0);
+    sdltest::Picture room(shot);
+    const engine::Color32 bar{0x3E, 0x52, 0x68, 255}, ink{0x23, 0x30, 0x3F, 255};
+    for (int x : {10, 150, 270, 400, 530})
+        for (int y = room.height() - 6; y < room.height(); ++y) {
+            engine::Color32 c = room.At(x, y);
+            EXPECT_TRUE(sdltest::Near(c, bar, 24) || sdltest::Near(c, ink, 24)) << x << "," << y << ": " << sdltest::Describe(c);
+        }
+}
+
+// The picked item is drawn under the menu: with the menu open, the screen is the same whether an
+// item is picked or not.
+TEST(Program, ThePickedItemIsDrawnUnderTheMenu) {
+    auto dir = sdltest::TempDir("program-picked-under-menu");
+    auto shoot = [&](const std::string& name, bool pick, const char* button) {
+        const std::string shot = (dir / (name + ".png")).string();
+        std::ofstream(dir / (name + ".walk")) << "click UICanvas/Home_Panel/StartButton\n"
+                                                 "click UICanvas/Level_Panel/ChangLevel_Grid/Level[0]\n"
+                                                 "wait 2 frames\n"
+                                                 "click Canvas/Magnifier\n"
+                                              << (pick ? "click UICanvas/ItemInventoryTab_Panel/Slot[0]\n" : "")
+                                              << "click UICanvas/Top_Panel/" << button << "\n"
+                                              << "screenshot " << shot << "\n";
+        EXPECT_EQ(app::RunGame(Parse({"--headless", "--screenshot", (dir / "last.png").string(), "--window", "270x480",
+                                      "--data-dir", (dir / ("data-" + name)).string(), "--walkthrough",
+                                      (dir / (name + ".walk")).string()})),
+                  0);
+        return sdltest::Picture(shot);
+    };
+    for (const char* button : {"MenuButton"}) {
+        SCOPED_TRACE(button);
+        sdltest::Picture picked = shoot(std::string("picked-") + button, true, button);
+        sdltest::Picture plain = shoot(std::string("plain-") + button, false, button);
+        // The menu's frame, where the picked item stands (the screen's centre); the bar below
+        // differs by the picked slot's highlight.
+        int differing = 0;
+        for (int y = 150; y < 330; y += 2)
+            for (int x = 50; x < 220; x += 2)
+                differing += !sdltest::Near(picked.At(x, y), plain.At(x, y), 2);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

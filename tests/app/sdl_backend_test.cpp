@@ -180,6 +180,27 @@ TEST(SdlText, FontFacesByLanguage) {
     }
 }
 
+TEST(SdlText, OneFaceServesEverySizeInAnyOrder) {
+    // The atlas keeps one opened face and sets its size per call: metrics asked for in a mixed
+    // order must be those of fresh atlases asked for that size alone.
+    SdlPlatform mixedPlatform(Offscreen(32, 32));
+    const engine::FontMetrics& mixed = mixedPlatform.Fonts();
+    const int sizes[] = {20, 48, 20, 32, 48};
+    const char32_t chars[] = {U'A', U'g', U'鍵', U'W', U'열'};
+    std::vector<engine::GlyphMetrics> got;
+    for (int i = 0; i < 5; ++i) got.push_back(mixed.Glyph(chars[i], sizes[i]));
+    for (int i = 0; i < 5; ++i) {
+        engine::sdl::GlyphAtlas single(engine::sdl::FindCjkFont("English"));
+        engine::GlyphMetrics want = single.Glyph(chars[i], sizes[i]);
+        EXPECT_EQ(got[i].advance, want.advance) << i;
+        EXPECT_EQ(got[i].height, want.height) << i;
+        EXPECT_EQ(got[i].bearingY, want.bearingY) << i;
+        EXPECT_EQ(mixed.LineHeight(sizes[i]), single.LineHeight(sizes[i])) << i;
+        EXPECT_EQ(mixed.Ascent(sizes[i]), single.Ascent(sizes[i])) << i;
+    }
+    EXPECT_GT(mixed.LineHeight(48), mixed.LineHeight(20));
+}
+
 TEST(SdlLocale, PreferredLocalesMapToEngineLanguages) {
     struct Case {
         const char *language, *country, *expected;
@@ -260,7 +281,7 @@ TEST(SdlWindow, IdleFramesWithoutEventsKeepThePictureAndInputRedraws) {
     p.Render(red);
     p.WaitForNextFrame(true);  // nothing arrives: the next frame is not drawn
     p.Render(green);
-    EXPECT_TRUE(Near(Shoot(p, "idle1").At(20, 20), kRed));
+    EXPECT_TRUE(Near(Shoot(p, "idle1").At(20, 20), kRed)) << Describe(Shoot(p, "idle1").At(20, 20));
 
     SDL_Event e{};
     e.type = SDL_USEREVENT;
@@ -298,15 +319,16 @@ TEST(SdlSound, PlaysOnADeviceAndIsQuietlyOffWithout) {
     sdltest::WriteToneWav(wav, 0.5f);
     {
         engine::sdl::SoundPlayer player(true);  // the dummy audio driver
-        ASSERT_TRUE(player.on());
-        player.Play(wav);
+        player.OpenInBackground();
+        player.Play(wav);  // at once: the first sound waits for the device rather than being lost
         EXPECT_TRUE(player.Playing());
+        EXPECT_TRUE(player.on());
         player.Play("/nonexistent/sound.wav");  // logged, nothing else
     }
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::sdl::SoundPlayer off(true);
+    EXPECT_FALSE(off.on());  // tries the device now
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    EXPECT_FALSE(off.on());
     off.Play(wav);
     EXPECT_FALSE(off.Playing());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ protected:
 
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("lr_assets_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lr_assets_tool_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -1,6 +1,7 @@
 // lockedrooms-validate: loads every scene and prefab under the asset folders and reports every
 // problem (unknown types and fields, broken references, missing sprites, bad bindings, story
-// configurations that cannot run). Exit 1 when there is any.
+// configurations that cannot run). Exit 1 when there is any. Warnings (configurations that run
+// harmlessly but do nothing, such as a call with no method name) are listed and do not fail.
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -39,12 +40,13 @@ int main(int argc, char** argv) {
     for (auto& path : e.resources().ListPaths("", "prefab.json"))
         if (auto f = e.resources().FindFile(path, {".prefab.json"})) files.push_back(*f);
 
-    size_t problems = 0;
+    size_t problems = 0, warnings = 0;
     for (auto& file : files)
         for (auto& p : engine::SceneLoader::Check(file)) {
             std::cout << p.ToString() << "\n";
-            ++problems;
+            ++(p.warning ? warnings : problems);
         }
-    std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << "\n";
+    std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
+              << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
     return problems ? 1 : 0;
 }

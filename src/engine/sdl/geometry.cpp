@@ -1,6 +1,7 @@
 #include "engine/sdl/geometry.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -73,6 +74,46 @@ void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& 
         out.insert(out.end(), indices.begin() + static_cast<long>(t + 3), indices.begin() + static_cast<long>(t + 6));
     }
     out.insert(out.end(), indices.begin() + static_cast<long>(t), indices.end());
+}
+
+std::optional<PlainCopy> AsPlainCopy(const SDL_Vertex* const tri[6]) {
+    float x0 = tri[0]->position.x, x1 = x0, y0 = tri[0]->position.y, y1 = y0;
+    for (int i = 1; i < 6; ++i) {
+        x0 = std::fmin(x0, tri[i]->position.x);
+        x1 = std::fmax(x1, tri[i]->position.x);
+        y0 = std::fmin(y0, tri[i]->position.y);
+        y1 = std::fmax(y1, tri[i]->position.y);
+    }
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return std::nullopt;
+    PlainCopy c{{x0, y0, x1 - x0, y1 - y0}, 0, 0, 0, 0, tri[0]->color};
+    bool set[2][2] = {};
+    float u[2] = {}, v[2] = {};
+    int corners[2] = {0, 0};  // per triangle, a bit for each corner it uses
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& p = *tri[i];
+        const int cx = Close(p.position.x, x0) ? 0 : Close(p.position.x, x1) ? 1 : -1;
+        const int cy = Close(p.position.y, y0) ? 0 : Close(p.position.y, y1) ? 1 : -1;
+        if (cx < 0 || cy < 0) return std::nullopt;
+        if (std::memcmp(&p.color, &c.color, sizeof c.color) != 0) return std::nullopt;
+        // Each corner's u belongs to its column and v to its row: no turn, no shear.
+        if (set[0][cx] && !Close(u[cx], p.tex_coord.x)) return std::nullopt;
+        if (set[1][cy] && !Close(v[cy], p.tex_coord.y)) return std::nullopt;
+        u[cx] = p.tex_coord.x;
+        v[cy] = p.tex_coord.y;
+        set[0][cx] = set[1][cy] = true;
+        corners[i / 3] |= 1 << (cy * 2 + cx);
+    }
+    if (u[1] <= u[0] || v[1] <= v[0]) return std::nullopt;
+    // Each triangle uses three corners, and the ones they leave out are opposite (0 and 3, or
+    // 1 and 2): then they are the two halves of the rectangle.
+    auto leftOut = [](int used) { return used == 0b1110 ? 0 : used == 0b1101 ? 1 : used == 0b1011 ? 2 : used == 0b0111 ? 3 : -1; };
+    const int a = leftOut(corners[0]), b = leftOut(corners[1]);
+    if (a < 0 || b < 0 || a + b != 3) return std::nullopt;
+    c.u0 = u[0];
+    c.u1 = u[1];
+    c.v0 = v[0];
+    c.v1 = v[1];
+    return c;
 }
 
 namespace {

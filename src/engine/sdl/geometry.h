@@ -2,6 +2,7 @@
 // one, colours copied, and for text each quad's texture coordinates taken from its glyph cell.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -29,5 +30,15 @@ void SdlIndices(const std::vector<int>& indices, const std::vector<SDL_Vertex>& 
 // are appended to `vertices`; each piece is followed by a zero-area triangle so that no two
 // pieces are mistaken for a rectangle.
 void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float maxArea);
+
+// Two triangles that draw a texture's rectangle upright and unmirrored onto an axis-aligned
+// screen rectangle in one colour: drawable as an image copy.
+struct PlainCopy {
+    SDL_FRect to;                    // screen pixels, y downwards
+    float u0, v0, u1, v1;            // the texture's rectangle, 0..1
+    SDL_Color color;
+};
+// The copy the six vertices of `tri` (two triangles) draw, if they draw one.
+std::optional<PlainCopy> AsPlainCopy(const SDL_Vertex* const tri[6]);
 
 }  // namespace engine::sdl

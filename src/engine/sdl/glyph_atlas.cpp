@@ -7,21 +7,16 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kAtlasWidth = 1024;
-constexpr int kInitialHeight = 512;
+constexpr int kAtlasWidth = GlyphAtlas::kWidth;
+constexpr int kInitialHeight = 256;  // grows by doubling when a frame needs more
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // transparent pixels between cells, so filtering never bleeds
 
-SdlPtr<SDL_Surface> NewAtlasSurface(int height) {
-    SdlPtr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) throw std::runtime_error(std::string("cannot make the glyph atlas: ") + SDL_GetError());
-    SDL_FillRect(s.get(), nullptr, 0);
-    return s;
-}
+constexpr int kUploadRows = 16;  // rows converted to the texture's format at a time
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)), pixels_(NewAtlasSurface(kInitialHeight)) {
+GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)), alpha_(static_cast<size_t>(kAtlasWidth) * kInitialHeight, 0), height_(kInitialHeight) {
     if (!TTF_WasInit()) throw std::logic_error("GlyphAtlas needs TTF_Init first");
     FontFor(16);  // fails now, with the file named, rather than at the first text
 }
@@ -29,20 +24,36 @@ GlyphAtlas::GlyphAtlas(FontFace face) : face_(std::move(face)), pixels_(NewAtlas
 void GlyphAtlas::SetFace(FontFace face) {
     if (face.file == face_.file && face.index == face_.index) return;
     face_ = std::move(face);
-    fonts_.clear();
+    font_.reset();
+    sizes_.clear();
     metrics_.clear();
     Clear();
 }
 
+// The face is opened once; each size is set on it when needed (SDL_ttf keeps one size at a time).
 TTF_Font* GlyphAtlas::FontFor(int fontSize) const {
     fontSize = std::max(fontSize, 1);
-    auto it = fonts_.find(fontSize);
-    if (it != fonts_.end()) return it->second.get();
-    SdlPtr<TTF_Font> font(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
-    if (!font)
-        throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
-                                 TTF_GetError());
-    return fonts_.emplace(fontSize, std::move(font)).first->second.get();
+    if (!font_) {
+        font_.reset(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
+        if (!font_)
+            throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
+                                     TTF_GetError());
+        fontSize_ = fontSize;
+    }
+    if (fontSize != fontSize_) {
+        if (TTF_SetFontSize(font_.get(), fontSize) != 0)
+            throw std::runtime_error("cannot set font " + face_.file + " to size " + std::to_string(fontSize) + ": " +
+                                     TTF_GetError());
+        fontSize_ = fontSize;
+    }
+    return font_.get();
+}
+
+const GlyphAtlas::SizeMetrics& GlyphAtlas::MetricsFor(int fontSize) const {
+    auto it = sizes_.find(fontSize);
+    if (it != sizes_.end()) return it->second;
+    TTF_Font* font = FontFor(fontSize);
+    return sizes_.emplace(fontSize, SizeMetrics{TTF_FontLineSkip(font), TTF_FontAscent(font)}).first->second;
 }
 
 GlyphMetrics GlyphAtlas::Glyph(char32_t codepoint, int fontSize) const {
@@ -61,9 +72,9 @@ GlyphMetrics GlyphAtlas::Glyph(char32_t codepoint, int fontSize) const {
     return metrics_.emplace(key, m).first->second;
 }
 
-float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(TTF_FontLineSkip(FontFor(fontSize))); }
+float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(MetricsFor(fontSize).lineSkip); }
 
-float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(TTF_FontAscent(FontFor(fontSize))); }
+float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(MetricsFor(fontSize).ascent); }
 
 std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
     auto key = std::make_pair(codepoint, fontSize);
@@ -90,11 +101,21 @@ std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
             // ascent and the pen at -min(0, minx); the ink box is cut out of it.
             TTF_Font* font = FontFor(fontSize);
             SdlPtr<SDL_Surface> glyph(TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255}));
-            if (glyph) {
-                SDL_Rect from{std::max(0, static_cast<int>(m.bearingX)), TTF_FontAscent(font) - static_cast<int>(m.bearingY), w, h};
-                SDL_Rect to{cell.x, cell.y, w, h};
-                SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(glyph.get(), &from, pixels_.get(), &to);
+            if (glyph && glyph->format->BytesPerPixel == 4) {
+                const int fromX = std::max(0, static_cast<int>(m.bearingX));
+                const int fromY = MetricsFor(fontSize).ascent - static_cast<int>(m.bearingY);
+                // Only the coverage is kept: every glyph is white.
+                for (int y = 0; y < h; ++y) {
+                    const int sy = fromY + y;
+                    if (sy < 0 || sy >= glyph->h) continue;
+                    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyph->pixels) + sy * glyph->pitch);
+                    uint8_t* to = &alpha_[static_cast<size_t>(cell.y + y) * kAtlasWidth + static_cast<size_t>(cell.x)];
+                    for (int x = 0; x < w && fromX + x < glyph->w; ++x) {
+                        Uint8 r, g, b, a;
+                        SDL_GetRGBA(row[fromX + x], glyph->format, &r, &g, &b, &a);
+                        to[x] = a;
+                    }
+                }
             }
             if (dirtyBottom_ <= dirtyTop_) {
                 dirtyTop_ = cell.y;
@@ -114,19 +135,19 @@ std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
 
 bool GlyphAtlas::Grow() {
     if (height() >= kMaxHeight) return false;
-    SdlPtr<SDL_Surface> bigger = NewAtlasSurface(height() * 2);
-    SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(pixels_.get(), nullptr, bigger.get(), nullptr);
-    pixels_ = std::move(bigger);
+    height_ *= 2;
+    alpha_.resize(static_cast<size_t>(kAtlasWidth) * static_cast<size_t>(height_), 0);
     texture_.reset();
+    ++generation_;
     return true;
 }
 
 void GlyphAtlas::Clear() {
     cells_.clear();
-    SDL_FillRect(pixels_.get(), nullptr, 0);
+    std::fill(alpha_.begin(), alpha_.end(), 0);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     uploadAll_ = true;
+    ++generation_;
 }
 
 SDL_Texture* GlyphAtlas::Upload(SDL_Renderer* renderer) {
@@ -136,12 +157,14 @@ SDL_Texture* GlyphAtlas::Upload(SDL_Renderer* renderer) {
         SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
         uploadAll_ = true;
     }
-    if (uploadAll_) {
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels_->pixels, pixels_->pitch);
-    } else if (dirtyBottom_ > dirtyTop_) {
-        SDL_Rect rows{0, dirtyTop_, width(), dirtyBottom_ - dirtyTop_};
-        SDL_UpdateTexture(texture_.get(), &rows, static_cast<const uint8_t*>(pixels_->pixels) + dirtyTop_ * pixels_->pitch,
-                          pixels_->pitch);
+    const int top = uploadAll_ ? 0 : dirtyTop_, bottom = uploadAll_ ? height_ : dirtyBottom_;
+    std::vector<Uint32> argb(static_cast<size_t>(kAtlasWidth) * kUploadRows);
+    for (int y0 = top; y0 < bottom; y0 += kUploadRows) {
+        const int rows = std::min(kUploadRows, bottom - y0);
+        const uint8_t* from = &alpha_[static_cast<size_t>(y0) * kAtlasWidth];
+        for (size_t i = 0; i < static_cast<size_t>(rows) * kAtlasWidth; ++i) argb[i] = static_cast<Uint32>(from[i]) << 24 | 0xFFFFFFu;
+        SDL_Rect rect{0, y0, kAtlasWidth, rows};
+        SDL_UpdateTexture(texture_.get(), &rect, argb.data(), kAtlasWidth * 4);
     }
     uploadAll_ = false;
     dirtyTop_ = dirtyBottom_ = 0;

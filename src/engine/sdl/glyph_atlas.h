@@ -1,4 +1,5 @@
-// Text for the renderer: SDL2_ttf glyphs of one font face, each rasterised once per size into a
+// Text for the renderer: SDL2_ttf glyphs of one font face (opened once, whatever the sizes),
+// each rasterised once per size into a
 // shared atlas image, so that a text draws as one textured quad per character (and mesh effects
 // that move the quads move the characters). It also measures the font for the UI's layout.
 //
@@ -10,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/platform.h"
 #include "engine/sdl/font_lookup.h"
@@ -45,23 +47,35 @@ public:
     // The renderer lost its textures: the next Upload makes a new one.
     void DropTexture() { texture_.reset(); }
 
-    int width() const { return pixels_ ? pixels_->w : 0; }
-    int height() const { return pixels_ ? pixels_->h : 0; }
+    // Counts the times the cells were placed anew (Clear, a bigger atlas): a picture kept from
+    // before shows glyphs at cells that are gone.
+    int generation() const { return generation_; }
+    static constexpr int kWidth = 1024;
+    int width() const { return kWidth; }
+    int height() const { return height_; }
 
 private:
     struct Cell {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    struct SizeMetrics {
+        int lineSkip = 0, ascent = 0;
+    };
     TTF_Font* FontFor(int fontSize) const;
+    const SizeMetrics& MetricsFor(int fontSize) const;
     bool Grow();
 
     FontFace face_;
-    mutable std::map<int, SdlPtr<TTF_Font>> fonts_;
+    mutable SdlPtr<TTF_Font> font_;  // the one opened face, at fontSize_
+    mutable int fontSize_ = 0;
+    mutable std::map<int, SizeMetrics> sizes_;
     mutable std::map<std::pair<char32_t, int>, GlyphMetrics> metrics_;
     std::map<std::pair<char32_t, int>, Cell> cells_;
-    SdlPtr<SDL_Surface> pixels_;  // ARGB, white glyphs in the alpha channel
+    std::vector<uint8_t> alpha_;  // the glyphs' coverage, a byte a pixel; the texture holds them white
+    int height_;
     SdlPtr<SDL_Texture> texture_;
     bool uploadAll_ = true;
+    int generation_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;  // rows placed since the last upload
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
 };

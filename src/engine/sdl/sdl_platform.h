@@ -4,21 +4,31 @@
 // that suits the game's language, sound through SDL2_mixer, and frame pacing that sleeps while
 // the game is idle.
 //
+// A machine with a GPU draws with the accelerated renderer, the whole screen each frame. Without
+// one, SDL's software renderer draws into a picture of the game's screen that is kept between
+// frames: only the rectangles that changed are drawn again and sent to the display, sprites
+// drawn upright are image copies (without blending where opaque, from a copy scaled to their
+// size where stretched).
+//
 // The game's screen is the size given at start; a resized window shows it letterboxed.
 // Window controls: F11 or Alt+Enter toggles fullscreen, Escape (or the Android back key) is the
 // back key, closing the window quits.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform.h"
+#include "engine/render_damage.h"
 #include "engine/render_list.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/glyph_atlas.h"
+#include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sound_player.h"
+#include "engine/sdl/start_environment.h"
 #include "engine/sdl/texture_cache.h"
 
 namespace engine::sdl {
@@ -59,6 +69,10 @@ public:
     bool QuitRequested() const override { return quit_; }
     bool SaveScreenshot(const std::string& pngPath) override;
 
+    // The next frame is drawn whole rather than only where it changed (what every frame of an
+    // accelerated renderer does).
+    void RedrawEverything() { everythingChanged_ = true; }
+
     // The SDL renderer's name ("software", "opengl" ...).
     std::string RendererName() const;
     bool Fullscreen() const;
@@ -72,31 +86,50 @@ private:
         SdlPtr<SDL_Surface> surface;
         SdlPtr<SDL_Renderer> renderer;  // declared last: destroyed first
         bool vsync = false;
+        bool software = false;  // SDL's software renderer, whose picture stays between frames
     };
     static Target MakeWindowTarget(const SdlPlatformOptions& options);
     static Target MakeOffscreenTarget(const SdlPlatformOptions& options);
+    static void MakeScreenSurface(Target& t, const SdlPlatformOptions& options);
 
     void Draw(const RenderList& list);
-    void PlaceGlyphs(const RenderList& list);
+    void DrawChanged(const RenderList& list);
+    void DrawBatch(const RenderBatch& batch, SDL_Texture* atlasTexture, const std::vector<UvBox>& cells);
+    void DrawTexturedRun(SdlImage& image, const RenderBatch& batch);
+    void FlushGeometry(SDL_Texture* texture);
+    SDL_Texture* PlaceGlyphs(const RenderList& list);
+    void ShowInWindow(const std::vector<PixelRect>& rects);
     void HandleEvent(const SDL_Event& e, std::vector<InputEvent>& out);
     Vector2 ToScreen(float sdlX, float sdlY) const { return {sdlX, static_cast<float>(height_) - sdlY}; }
     SDL_Renderer* renderer() const { return target_.renderer.get(); }
+    bool keepsPicture() const { return target_.software; }
 
+    // Set before any other thread runs (the environment is not safe to change beside readers),
+    // restored once SDL has started.
+    StartEnvironment startEnvironment_;
+    // fontconfig finds the language's face on a worker thread while SDL opens the window.
+    std::future<FontFace> faceLookup_;
     SdlLibraries libraries_;
     int width_, height_;
     bool offscreen_;
     Target target_;
     GlyphAtlas atlas_;
     TextureCache textures_;
+    ScaledCopies scaled_;
+    DamageTracker damage_;
+    bool everythingChanged_ = true;
     SoundPlayer sound_;
     FramePacer pacer_;
     bool quit_ = false;
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current
     bool drawn_ = false;
-    RenderList lastList_;  // what the window shows, drawn again for a screenshot
+    RenderList lastList_;  // what an accelerated window shows, drawn again for a screenshot
     std::vector<std::vector<UvBox>> glyphCells_;  // per batch, this frame
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> runVertices_;  // the textured batch's triangles not drawn as copies
+    std::vector<int> runIndices_;
+    std::vector<SDL_FRect> batchBounds_;
 };
 
 }  // namespace engine::sdl

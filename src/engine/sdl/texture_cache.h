@@ -1,10 +1,18 @@
 // PNG sprite sheets as renderer textures (SDL2_image). The engine's Texture keeps its image
 // alive; the cache remembers every live one so that it can upload them again when the renderer
 // loses its textures, and frees them all before the renderer goes.
+//
+// With the software renderer the textures are streaming ones, whose pixels the renderer keeps in
+// memory: that lets the backend see which sprite rectangles are opaque (drawn without blending)
+// and make scaled copies, at no extra memory. Their PNGs are decoded straight into those pixels
+// on a worker thread while the scene goes on loading; the first use of an image waits for it.
 #pragma once
 
+#include <future>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/resources.h"
@@ -16,11 +24,16 @@ namespace engine::sdl {
 struct SdlImage {
     std::string file;
     SdlPtr<SDL_Texture> texture;
+    int id = 0;  // unique for the cache's lifetime, so a key never outlives its image
+    std::map<std::tuple<int, int, int, int>, bool> opaqueRects;
+    // A PNG still being decoded into the locked texture on a worker thread; true when it was
+    // read. Declared after the texture: a pending decode is waited for before the texture goes.
+    std::future<bool> decoding;
 };
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -28,15 +41,23 @@ public:
     // Reads the texture's PNG and gives it its image; a file that cannot be read is logged and
     // the texture stays without one (it draws as nothing).
     void Load(Texture& texture);
-    // The renderer texture of an engine texture, loading it on first use.
-    SDL_Texture* Get(Texture& texture);
+    // The image of an engine texture, loading it on first use; null when it cannot be read.
+    SdlImage* Get(Texture& texture);
     // Uploads every live image again (after SDL_RENDER_DEVICE_RESET).
     void ReloadAll();
+    // Whether every pixel of the rectangle is opaque; false when the pixels cannot be read
+    // (an accelerated renderer).
+    bool Opaque(SdlImage& image, const SDL_Rect& rect);
+    bool readable() const { return streaming_; }
 
 private:
-    SdlPtr<SDL_Texture> Upload(const std::string& file);
+    void Upload(SdlImage& image);
+    // Waits for the image's decode, if one is running, and makes its texture usable.
+    void Finish(SdlImage& image);
 
     SDL_Renderer* renderer_;  // borrowed: the platform owns it and outlives the cache
+    bool streaming_ = false;
+    int nextId_ = 1;
     std::vector<std::weak_ptr<SdlImage>> images_;
 };
 

@@ -89,7 +89,7 @@ bool IOUtility::MoveBrokenFileAside(const std::string& path, const std::string& 
     fs::rename(path, aside, ec);
     if (ec) {
         engine::Debug::LogError(what + " " + path + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
-                                "); starting from the built-in list");
+                                "); it is left as it is, the game starts from the built-in list and this game's progress is not saved");
         return false;
     }
     engine::Debug::LogError(what + " " + path + " cannot be read (" + why + "); kept as " + aside +

@@ -4,9 +4,13 @@
 
 #include <charconv>
 
+#include "engine/application.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/scene_loader.h"
 #include "engine/type_registry.h"
 #include "flowchart/flowchart.h"
 #include "game/ads/zl_sdk.h"
@@ -34,6 +38,21 @@ std::optional<int> ParseDecimal(const std::string& text) {
     return value;
 }
 
+// The load errors of a level's scene, checked before anything changes ("" when it loads).
+std::string LevelSceneProblems(const std::string& sceneName) {
+    auto file = engine::Engine::Current().resources().FindFile("Scenes/" + sceneName, {".json"});
+    if (!file) return "Scenes/" + sceneName + ".json: there is no scene of that name";
+    std::string problems;
+    for (const engine::LoadProblem& p : engine::SceneLoader::Check(*file))
+        if (!p.warning) problems += (problems.empty() ? "" : "; ") + p.ToString();
+    return problems;
+}
+
+// Leaving a room: the bar is emptied and nothing stays picked.
+void EmptyTheBar() {
+    if (ItemInventoryTab* bar = ItemInventoryTab::Instance()) bar->RemoveAllItem();
+}
+
 }  // namespace
 
 GameFacade::GameFacade() = default;
@@ -50,6 +69,7 @@ void GameFacade::Start() {
         levels->Init();
     } catch (const LevelListError& e) {
         engine::Debug::LogError(std::string("GameFacade: the game cannot start: ") + e.what());
+        engine::Application::Quit(1);
         return;
     }
     mLevelSystem = std::move(levels);
@@ -76,8 +96,11 @@ void GameFacade::Start() {
 
 void GameFacade::Update() {
     if (mLevelSystem) mLevelSystem->Update();
-    if (IsTest)
+    // Without the item catalogue the error is logged once and the picked item is not moved.
+    if (IsTest && !inventoryMissing_) {
         if (InventoryManager* items = InventoryManager::Instance()) items->PickItemFollowMouse();
+        else inventoryMissing_ = true;
+    }
 }
 
 Level* GameFacade::GetCurrLevel() {
@@ -94,6 +117,13 @@ void GameFacade::LoadLevelScene(Level* level, bool IsByKey) {
         engine::Debug::LogError(level ? "GameFacade: there is no level list" : "GameFacade: no level to load");
         return;
     }
+    if (IsByKey && !level->UnLock) return;
+    // A room that cannot load changes nothing: no save, no panel, no advert.
+    if (!CanLoadLevel(*level)) return;
+    LoadCheckedLevel(level, IsByKey);
+}
+
+void GameFacade::LoadCheckedLevel(Level* level, bool IsByKey) {
     if (!IsByKey) mLevelSystem->UpdateLevelInfo(level->Id, false, false);
     if (!level->UnLock) return;
     mLevelSystem->CurrLevel = level;
@@ -104,7 +134,7 @@ void GameFacade::LoadLevelScene(Level* level, bool IsByKey) {
         ui->PushPanel(UIPanelType::AD_Panel);
         ui->PushPanel(UIPanelType::Top_Panel);
     }
-    if (ItemInventoryTab* bar = ItemInventoryTab::Instance()) bar->RemoveAllItem();
+    EmptyTheBar();
     engine::SceneManager::LoadScene(level->Name);
     if (IsTest) return;
     if (firstLoadLevel)
@@ -112,6 +142,37 @@ void GameFacade::LoadLevelScene(Level* level, bool IsByKey) {
     else
         ShowInterstitialAd();
     ShowBannerAds();
+}
+
+bool GameFacade::CanLoadLevel(const Level& level) {
+    std::string problems = LevelSceneProblems(level.Name);
+    if (problems.empty()) return true;
+    engine::Debug::LogError("GameFacade: the level " + std::to_string(level.Id) + " \"" + level.Name +
+                            "\" cannot be played: " + problems);
+    // Leave the player at the level select, whether the click came from there or from a door.
+    if (UIManager* ui = UIManager::Instance()) {
+        std::vector<BasePanel*> stacked = ui->StackedPanels();
+        BasePanel* levelSelect = ui->FindPanel(UIPanelType::Level_Panel);
+        if (stacked.empty() || stacked.back() != levelSelect) {
+            EmptyTheBar();
+            ui->PopAllPanel();
+            ui->PushPanel(UIPanelType::Home_Panel);
+            ui->PushPanel(UIPanelType::Level_Panel);
+            HideBannerAds();
+        }
+    }
+    return false;
+}
+
+void GameFacade::ShowEnding() {
+    EmptyTheBar();
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->PopAllPanel();
+        ui->PushPanel(UIPanelType::Home_Panel);
+        if (auto* home = dynamic_cast<Home_Panel*>(ui->FindPanel(UIPanelType::Home_Panel))) home->ShowEnding();
+    }
+    // The home scene takes the room away and brings the home screen back.
+    engine::SceneManager::LoadScene("Home");
 }
 
 void GameFacade::PassLevelByDoorOpen() {
@@ -128,13 +189,17 @@ void GameFacade::PassLevelByDoorOpen() {
             return;
         }
         int id = current->Id;
-        mLevelSystem->UpdateLevelInfo(id + 1, false, false);
         Level* next = mLevelSystem->FindLevelById(id);
         if (!next) {
-            engine::Debug::Log("game", "the door of the last level was passed: there is no next level");
+            // The last room: the level stays marked to continue and the player sees the ending.
+            engine::Debug::Log("game", "the door of the last level was passed: the game is finished");
+            mLevelSystem->UpdateLevelInfo(id, false, false);
+            ShowEnding();
             return;
         }
-        LoadLevelScene(next, true);
+        if (!CanLoadLevel(*next)) return;
+        mLevelSystem->UpdateLevelInfo(id + 1, false, false);
+        LoadCheckedLevel(next, true);
     } else {
         std::string running = engine::SceneManager::ActiveSceneName();
         Level* level = mLevelSystem->FindLevelbyName(running);

@@ -39,11 +39,13 @@ public:
     LevelSystem* GetLevelSystem() const { return mLevelSystem.get(); }
 
     // Loads a level's scene; with IsByKey false it first unlocks the level, marks it to continue
-    // and saves. A locked level loads nothing.
+    // and saves. A locked level loads nothing. A scene that fails its load checks changes
+    // nothing: the error names the file and the place and the player is left at the level select.
     void LoadLevelScene(Level* level, bool IsByKey);
     // The current level: the one last loaded, or else the first marked to continue; null if none.
     Level* GetCurrLevel();
-    // Moves on to the next level when the door has been opened (by name).
+    // Moves on to the next level when the door has been opened (by name). Past the last level
+    // of the list it shows the ending on the home screen; the last level stays the one to continue.
     void PassLevelByDoorOpen();
     void SetDoorOpen();
     // Starts the "GetClip" block, then stores the item whose decimal id is given (by name).
@@ -76,10 +78,18 @@ protected:
     void Update() override;
 
 private:
+    // False (with the error logged, the player at the level select) when the level's scene fails
+    // its load checks.
+    bool CanLoadLevel(const Level& level);
+    // LoadLevelScene after the scene's checks have passed.
+    void LoadCheckedLevel(Level* level, bool IsByKey);
+    void ShowEnding();
+
     static inline engine::Ref<GameFacade> _instance;
     engine::Ref<AD_Panel> adPanel_;
     bool firstLoadLevel = true;
     bool isDoorOpen = false;
+    bool inventoryMissing_ = false;
     std::unique_ptr<LevelSystem> mLevelSystem;
 };
 

@@ -1,6 +1,7 @@
 #include "game/core/level_list_file.h"
 
 #include <climits>
+#include <cstdint>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,9 @@ void ReadKey(const nlohmann::json& entry, const char* key, V& out, const std::st
     if (it == entry.end()) return;
     bool fits = false;
     if constexpr (std::is_same_v<V, int>)
-        fits = it->is_number_integer() && *it >= INT32_MIN && *it <= INT32_MAX;
+        fits = it->is_number_unsigned() ? it->template get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                        : it->is_number_integer() && it->template get<int64_t>() >= INT32_MIN &&
+                                              it->template get<int64_t>() <= INT32_MAX;
     else if constexpr (std::is_same_v<V, bool>)
         fits = it->is_boolean();
     else

@@ -71,32 +71,65 @@ void LevelSystem::Init() {
 
 void LevelSystem::LoadLevels() {
     filePath = engine::Application::persistentDataPath() + "/Level.json";
+    saveWritable_ = true;
+    RemoveStaleTemporaryFile();
     auto asset = engine::Resources::Load(kAssetPath);
     if (!asset) throw LevelListError(std::string("the built-in level list \"") + kAssetPath + "\" is missing");
     std::string assetText(game::StripBom(asset->text()));
+    // Errors name the file the list came from.
+    auto assetFile = engine::Engine::Current().resources().FindFile(kAssetPath, {".json"});
+    const std::string assetName = assetFile ? *assetFile : asset->path;
+    // The built-in list is read first, so that a broken one is never copied to the data folder.
+    std::vector<Level> builtIn = ReadLevelList(assetText, assetName);
+    if (!HasPlayableLevel(builtIn))
+        throw LevelListError("level list " + assetName + ": no level is unlocked, so none can be played");
 
     if (IOUtility::isFileExists(filePath)) {
         std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
-        if (saved) {
-            try {
-                levels_ = ReadLevelList(*saved, filePath);
+        if (!saved) {
+            // Not damaged, only out of reach (permissions): keep it and do not write over it.
+            saveWritable_ = false;
+            engine::Debug::LogError("the level progress " + filePath +
+                                    " cannot be opened; it is left as it is and this game's progress is not saved");
+            levels_ = std::move(builtIn);
+            return;
+        }
+        try {
+            std::vector<Level> levels = ReadLevelList(*saved, filePath);
+            if (!HasPlayableLevel(levels))
+                throw LevelListError("level list " + filePath + ": no level is unlocked, so none can be played");
+            levels_ = std::move(levels);
+            return;
+        } catch (const LevelListError& e) {
+            if (!MoveBrokenFileAside(e.what())) {
+                saveWritable_ = false;
+                levels_ = std::move(builtIn);
                 return;
-            } catch (const LevelListError& e) {
-                MoveBrokenFileAside(e.what());
             }
-        } else {
-            MoveBrokenFileAside("the file cannot be read");
         }
     }
-    // First run (or a save moved aside): the built-in list, copied to the persistent folder. A
-    // save that could not be moved aside is left alone.
-    if (!IOUtility::isFileExists(filePath))
-        IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
-    levels_ = ReadLevelList(assetText, asset->path);
+    // First run (or a save moved aside): the built-in list, copied to the persistent folder.
+    IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
+    levels_ = std::move(builtIn);
 }
 
-void LevelSystem::MoveBrokenFileAside(const std::string& why) {
-    IOUtility::MoveBrokenFileAside(filePath, "the level progress", why);
+bool LevelSystem::HasPlayableLevel(const std::vector<Level>& levels) {
+    for (const Level& level : levels)
+        if (level.UnLock) return true;
+    return false;
+}
+
+void LevelSystem::RemoveStaleTemporaryFile() {
+    // A save killed half-way leaves its temporary file; the real file is still whole.
+    std::filesystem::path target(filePath);
+    std::filesystem::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
+    std::error_code ec;
+    if (std::filesystem::remove(temp, ec))
+        engine::Debug::LogWarning("the unfinished save " + temp.string() + " was removed");
+}
+
+bool LevelSystem::MoveBrokenFileAside(const std::string& why) {
+    return IOUtility::MoveBrokenFileAside(filePath, "the level progress", why);
 }
 
 // The flags are not looked at: every caller passes false, and the result is the same for any.
@@ -120,7 +153,7 @@ void LevelSystem::UpdateLevelInfo(int id, bool, bool) {
             }
         }
     }
-    IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_));
+    if (saveWritable_) IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_));
 }
 
 Level* LevelSystem::FindLevelById(int Id) {

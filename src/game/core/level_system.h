@@ -2,10 +2,13 @@
 // file "/Level.json" (a copy of the built-in "Jsons/Level" made on the first run), saved whole
 // after every change, and shown as one cell per level in the level grid "ChangLevel_Grid".
 //
-// A persistent file that cannot be read (truncated, not JSON, wrong shape) is moved aside as
-// "Level.json.broken-<time>" in the same folder, an error names it, and the game starts from the
-// built-in list as on a first run, so a damaged save never stops the game from starting. A
-// malformed built-in list is an error: Init throws LevelListError.
+// A persistent file that is damaged (truncated, not JSON, wrong shape, or no level unlocked) is
+// moved aside as "Level.json.broken-<time>" in the same folder, an error names it, and the game
+// starts from the built-in list as on a first run, so a damaged save never stops the game from
+// starting. A save that cannot be opened (permissions), or a damaged one that cannot be moved
+// aside, is left as it is: the game plays from the built-in list and saves nothing over it. A
+// temporary file left by an interrupted save is removed at start. A malformed built-in list, or
+// one with no level unlocked, is an error: Init throws LevelListError.
 #pragma once
 
 #include <string>
@@ -50,10 +53,15 @@ public:
 private:
     engine::Transform* ChangLevel_Grid();
     void DataBind(engine::GameObject* go, const Level& level);
-    void MoveBrokenFileAside(const std::string& why);
+    static bool HasPlayableLevel(const std::vector<Level>& levels);
+    void RemoveStaleTemporaryFile();
+    // False (with the error logged) when the file could not be moved.
+    bool MoveBrokenFileAside(const std::string& why);
 
     engine::Ref<engine::Transform> changLevel_Grid;
     std::vector<Level> levels_;
     std::string filePath;
+    // False while the persistent file is one the game must not write over.
+    bool saveWritable_ = true;
     std::vector<engine::Ref<LevelEvent>> levelGOList_;
 };

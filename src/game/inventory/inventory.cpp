@@ -30,6 +30,11 @@ bool Inventory::StoreItem(ItemBase* item) {
         return false;
     }
     slot->StoreItem(item);
+    if (!slot->HoldsItem()) {
+        engine::Debug::LogError("inventory", "StoreItem: slot \"" + slot->name() + "\" could not take item " +
+                                                 std::to_string(item->ID()));
+        return false;
+    }
     return true;
 }
 

@@ -20,6 +20,8 @@ enum class ItemType : int {
 };
 
 inline constexpr int kItemTypeCount = 54;
+// A value no item has: the kind of an empty slot.
+inline constexpr ItemType kNoItemType = static_cast<ItemType>(-1);
 
 // The name of a kind ("d6_q3"); empty for a value outside the enumeration.
 std::string_view ItemTypeName(ItemType type);

@@ -1,9 +1,15 @@
 #include "game/inventory/item_follow_mouse.h"
 
+#include <optional>
+
+#include "engine/application.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "flowchart/flowchart.h"
 
 namespace {
@@ -13,6 +19,48 @@ engine::Vector3 PointerPosition() {
     engine::Vector2 p = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                         : engine::Input::mousePosition();
     return {p.x, p.y, 0};
+}
+
+// World units per screen pixel on the element's canvas: 1 on a canvas drawn straight in screen
+// space, the camera's on one drawn through a camera.
+float WorldPerPixel(const engine::RectTransform& rect) {
+    engine::Camera* cam = engine::RectTransformUtility::CameraFor(rect);
+    return cam ? cam->UnitsPerPixel() : 1.0f;
+}
+
+// The rectangle's extent on screen, in pixels.
+engine::Rect ScreenRect(const engine::RectTransform& rect) {
+    engine::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    engine::Camera* cam = engine::RectTransformUtility::CameraFor(rect);
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < 4; ++i) {
+        engine::Vector2 p = cam ? cam->WorldToScreenPoint(corners[i]).xy() : corners[i].xy();
+        if (i == 0 || p.x < minX) minX = p.x;
+        if (i == 0 || p.x > maxX) maxX = p.x;
+        if (i == 0 || p.y < minY) minY = p.y;
+        if (i == 0 || p.y > maxY) maxY = p.y;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The screen rectangle of a bar panel that is shown (its fader, if any, not transparent): its
+// child "Bar", the strip the player sees, or else the panel itself; nothing when hidden.
+std::optional<engine::Rect> ShownBar(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) return std::nullopt;
+    if (auto* fader = go->GetComponent<engine::CanvasGroup>(); fader && fader->alpha() <= 0) return std::nullopt;
+    engine::Transform* strip = go->transform()->Find("Bar");
+    engine::RectTransform* rect = strip ? strip->gameObject()->rectTransform() : go->rectTransform();
+    if (!rect) return std::nullopt;
+    return ScreenRect(*rect);
+}
+
+// How far to move a span [lo, hi] so that it lies within [min, max] (to `min` when it is larger).
+float ShiftInto(float lo, float hi, float min, float max) {
+    if (lo < min || hi - lo > max - min) return min - lo;
+    if (hi > max) return max - hi;
+    return 0;
 }
 
 }  // namespace
@@ -28,8 +76,27 @@ void ItemFollowMouse::MoveItem() {
     engine::Vector3 pointer = PointerPosition();
     engine::Vector3 delta = pointer - Mousevec3;
     Mousevec3 = pointer;
+    if (rectTransform) delta = delta * WorldPerPixel(*rectTransform);
     pos = pos + delta;
     transform()->set_position(pos);
+    KeepInRoom();
+}
+
+void ItemFollowMouse::KeepInRoom() {
+    engine::RectTransform* rect = rectTransform.Get();
+    if (!rect) return;
+    // The room shows between the inventory bar at the bottom and the top bar.
+    float bottom = 0, top = static_cast<float>(engine::Screen::height());
+    if (auto bar = ShownBar("ItemInventoryTab_Panel")) bottom = bar->y + bar->height;
+    if (auto bar = ShownBar("Top_Panel")) top = bar->y;
+    engine::Rect shown = ScreenRect(*rect);
+    float dx = ShiftInto(shown.x, shown.x + shown.width, 0, static_cast<float>(engine::Screen::width()));
+    float dy = ShiftInto(shown.y, shown.y + shown.height, bottom, top);
+    if (dx == 0 && dy == 0) return;
+    // Only the element moves back; `pos` keeps following the pointer, so the element comes out
+    // from the edge again under the same point once the pointer returns.
+    float k = WorldPerPixel(*rect);
+    transform()->set_position(pos + engine::Vector3{dx * k, dy * k, 0});
 }
 
 void ItemFollowMouse::TriPointerEnter() { _isCanTri = true; }

@@ -1,6 +1,8 @@
 // A draggable element of a level: it follows the pointer's movement while dragged, and releasing
 // it over its drop target sets the story's boolean "IsCanTri". The five operations are bound to
-// pointer events in the scene (an EventTrigger on the element and one on its drop target).
+// pointer events in the scene (an EventTrigger on the element and one on its drop target). The
+// element always stays whole within the room's visible part, between the top bar and the
+// inventory bar, so that it can be grabbed again wherever it is dropped.
 #pragma once
 
 #include "engine/component.h"
@@ -36,5 +38,7 @@ protected:
     void Start() override;
 
 private:
+    // Moves the element back inside the visible room if the drag took it under a bar or off screen.
+    void KeepInRoom();
     bool _isCanTri = false;
 };

@@ -13,6 +13,15 @@
 #include "game/inventory/slot.h"
 #include "game/inventory/ui_item.h"
 
+namespace {
+
+// How a load check names what it checks: "\"Crate\" ItemFollowMouse: ".
+std::string Who(const engine::Component& c, const char* type) {
+    return "\"" + c.gameObject()->name() + "\" " + type + ": ";
+}
+
+}  // namespace
+
 void RegisterInventoryTypes(engine::TypeRegistry& registry) {
     using engine::MonoBehaviour;
     RegisterItemTypeEnum(registry);
@@ -30,14 +39,15 @@ void RegisterInventoryTypes(engine::TypeRegistry& registry) {
         .Field("PreItem", &Slot::PreItem, "Resource path of the item view template")
         .Method("OnClickDown", &Slot::OnClickDown)
         .Validate([](const Slot& s, engine::LoadContext& ctx) {
-            if (!s.gameObject()->GetComponent<engine::Image>()) ctx.Error("a Slot needs an Image on its object");
+            const std::string who = Who(s, "Slot");
+            if (!s.gameObject()->GetComponent<engine::Image>()) ctx.Error(who + "a Slot needs an Image on its object");
             if (s.PreItem.empty()) {
-                ctx.Error("PreItem: no item view template");
+                ctx.Error(who + "PreItem: no item view template");
                 return;
             }
             if (engine::Engine::HasCurrent() &&
                 !engine::Engine::Current().resources().FindFile(s.PreItem, {".prefab.json"}))
-                ctx.Error("PreItem: no object template \"" + s.PreItem + "\"");
+                ctx.Error(who + "PreItem: no object template \"" + s.PreItem + "\"");
         });
 
     registry.Register<UIItem, MonoBehaviour>("UIItem")
@@ -54,12 +64,14 @@ void RegisterInventoryTypes(engine::TypeRegistry& registry) {
         .Method("TriPointerEnter", &ItemFollowMouse::TriPointerEnter)
         .Method("TriPointerExit", &ItemFollowMouse::TriPointerExit)
         .Validate([](const ItemFollowMouse& f, engine::LoadContext& ctx) {
+            const std::string who = Who(f, "ItemFollowMouse");
             if (!f.Flowchart) {
-                ctx.Error("Flowchart: no flowchart to tell \"IsCanTri\"");
+                ctx.Error(who + "Flowchart: no flowchart to tell \"IsCanTri\"");
                 return;
             }
+            // Without the variable a drop on the target changes nothing: harmless, rarely meant.
             const flowchart::Variable* v = f.Flowchart->FindVariable("IsCanTri");
             if (!v || v->type() != flowchart::VariableType::Boolean)
-                ctx.Error("Flowchart: flowchart \"" + f.Flowchart->name() + "\" declares no bool \"IsCanTri\"");
+                ctx.Warning(who + "Flowchart: flowchart \"" + f.Flowchart->name() + "\" declares no bool \"IsCanTri\"");
         });
 }

@@ -41,7 +41,9 @@ UIItem* Slot::HeldItem() const {
 
 ItemType Slot::GetItemType() const {
     UIItem* view = HeldItem();
-    return view && view->Item() ? view->Item()->ItemType() : ItemType{};
+    if (view && view->Item()) return view->Item()->ItemType();
+    engine::Debug::LogError("inventory", "Slot \"" + name() + "\": GetItemType on a slot that holds no item");
+    return kNoItemType;
 }
 
 void Slot::ShowPicture(const std::shared_ptr<engine::Sprite>& sprite) {
@@ -69,6 +71,11 @@ void Slot::OnClickDown() {
     InventoryManager* manager = InventoryManager::Instance();
     ItemInventoryTab* bar = ItemInventoryTab::Instance();
     if (!manager || !bar) return;
+    if (!manager->PickeUIItem()) {
+        // Without the picked-item image nothing can be picked: the slots stay as they are.
+        engine::Debug::LogError("inventory", "Slot \"" + name() + "\": there is no picked-item image \"PickedItem\"");
+        return;
+    }
     ShowPicture(HightLightImg);
     if (!manager->isPickedItem) {
         manager->PickItem(view->Item());

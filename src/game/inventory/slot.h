@@ -37,7 +37,7 @@ public:
     bool HoldsItem() const;
     // The item view in the slot (child 0), null when the slot is empty.
     UIItem* HeldItem() const;
-    // The kind of the item in the slot (the slot must hold one).
+    // The kind of the item in the slot; kNoItemType (with an error) when the slot is empty.
     ::ItemType GetItemType() const;
     // Clears the selection; the slot itself is not touched.
     void CloseUsedItem();

@@ -6,7 +6,7 @@
 #include "flowchart/flowchart.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/ui_item.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void ColorQiouMgr::Start() {
 }
 
 void ColorQiouMgr::NormalOderMatch() {
-    orderlock::PlaySound("AnNiu1Clip");
+    locks::PlaySound("AnNiu1Clip");
     _matchList.clear();
     for (auto& s : SlotArry) {
         auto* slot = dynamic_cast<QiouSlot*>(s.Get());
@@ -35,7 +35,7 @@ void ColorQiouMgr::NormalOderMatch() {
         _matchList.clear();
         return;
     }
-    orderlock::ReportSuccess(Flowchart.Get(), FcBoolean, "ColorQiouMgr \"" + name() + "\"");
+    locks::ReportSuccess(Flowchart.Get(), FcBoolean, "ColorQiouMgr \"" + name() + "\"");
     if (!IsNeedHide) return;
     for (auto& s : SlotArry)
         if (s) s->gameObject()->SetActive(false);
@@ -81,6 +81,6 @@ void QiouSlot::OnClickDown() {
     if (!free) return;
     bar->StoreItem(ball->Item());
     if (!free->HoldsItem()) return;  // the bar could not show it (logged): the ball stays here
-    orderlock::PlaySound("GetClip");
+    locks::PlaySound("GetClip");
     engine::DestroyImmediate(ball->gameObject());
 }

@@ -4,14 +4,14 @@
 #include "engine/transform.h"
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 namespace {
 
 // A hand is on target when both angles, read in [0, 360), round to the same whole degree.
 bool OnTarget(const ZhenEvent& hand) {
     if (hand.ZhenType == ZhenType::MiaoZhen || !hand.TrueRotate) return false;
-    return orderlock::WholeNumber(hand.transform()->localEulerZ()) == orderlock::WholeNumber(hand.TrueRotate->localEulerZ());
+    return locks::WholeNumber(hand.transform()->localEulerZ()) == locks::WholeNumber(hand.TrueRotate->localEulerZ());
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void ZhongMgr::OnEnable() {
 }
 
 void ZhongMgr::TrueOrder() {
-    orderlock::PlaySound("AnNiu3Clip");
+    locks::PlayClickSound();
     MatchZhens.clear();
     for (auto& hand : ZhenEvents)
         if (hand && OnTarget(*hand)) MatchZhens.push_back(hand);

@@ -5,6 +5,7 @@
 #include "engine/transform.h"
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
+#include "game/puzzles/lock_support.h"
 
 void PinTu::OnClickPt() {
     ::PinTuMgr* mgr = PinTuMgr.Get();
@@ -35,7 +36,7 @@ bool PinTuMgr::IsUpright(const PinTu& tile) {
 }
 
 void PinTuMgr::MatchTrueOrder() {
-    if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution("AnNiu1Clip");
+    locks::PlaySound("AnNiu1Clip");
     if (PinTuType == ::PinTuType::ExChange) return;
     MatchRotaeOrder();
     MatchNormalOrder();

@@ -61,6 +61,8 @@ public:
 
     const std::map<PtPosType, std::shared_ptr<engine::Sprite>>& PinTuDict() const { return pinTuDict_; }
     const std::vector<engine::Ref<PinTu>>& PinTus() const { return pinTus_; }
+    // Reserved for a grid of the exchanging form's tiles; nothing fills or reads it yet.
+    std::vector<std::vector<engine::Ref<PinTu>>> PinTuArryss;
 
     // The click sound, then (in the rotating form) the upright walk and the success test.
     void MatchTrueOrder();

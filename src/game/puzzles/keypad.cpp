@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
-#include "game/core/game_facade.h"
+#include "game/puzzles/lock_support.h"
 
 namespace {
 
@@ -41,8 +41,14 @@ void Num::OnClickKey() {
     else engine::Debug::LogError("puzzles", "the key \"" + name() + "\" has no NumKeyMgr; the click is dropped");
 }
 
+engine::Text* NumKeyMgr::Display() {
+    engine::Text* display = Input_Num.Get();
+    if (!display) engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
+    return display;
+}
+
 void NumKeyMgr::UpdateNum(KeyType keyType) {
-    if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution("AnNiu3Clip");
+    locks::PlayClickSound();
     if (keyType == KeyType::Enter) {
         OnClickEnterKey();
         return;
@@ -52,12 +58,12 @@ void NumKeyMgr::UpdateNum(KeyType keyType) {
         return;
     }
     const int digit = static_cast<int>(keyType);
-    engine::Text* display = Input_Num.Get();
-    if (!display || digit < 0 || digit > 9) {
-        engine::Debug::LogError("puzzles", display ? "the keypad \"" + name() + "\" got a key that is no digit"
-                                                   : "the keypad \"" + name() + "\" has no display Input_Num");
+    if (digit < 0 || digit > 9) {
+        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" got a key that is no digit");
         return;
     }
+    engine::Text* display = Display();
+    if (!display) return;
     std::string text = display->text();
     if (CharacterCount(text) >= static_cast<size_t>(std::max(CanClear_Num, 1))) RemoveFirstCharacter(text);
     text.push_back(static_cast<char>('0' + digit));
@@ -65,31 +71,22 @@ void NumKeyMgr::UpdateNum(KeyType keyType) {
 }
 
 void NumKeyMgr::OnClickEnterKey() {
-    engine::Text* display = Input_Num.Get();
-    if (!display) {
-        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
-        return;
-    }
+    engine::Text* display = Display();
+    if (!display) return;
     switch (EnterType) {
         case ::EnterType::ShowNum: display->set_text(CallShowNum); return;
         case ::EnterType::DoorOpen:
         case ::EnterType::ShowItem:
             if (display->text() != TruePwd) return;
-            if (flowchart::Flowchart* story = Flowchart.Get()) story->SetBooleanVariable(FCBoolean, true);
-            else
-                engine::Debug::LogError("puzzles",
-                                        "the keypad \"" + name() + "\" has no Flowchart to tell \"" + FCBoolean + "\"");
+            locks::ReportSuccess(Flowchart.Get(), FCBoolean, "NumKeyMgr \"" + name() + "\"");
             return;
         case ::EnterType::None: return;
     }
 }
 
 void NumKeyMgr::OnClickClearKey() {
-    engine::Text* display = Input_Num.Get();
-    if (!display) {
-        engine::Debug::LogError("puzzles", "the keypad \"" + name() + "\" has no display Input_Num");
-        return;
-    }
+    engine::Text* display = Display();
+    if (!display) return;
     std::string text = display->text();
     if (text.empty()) return;
     if (IsClearAll) text.clear();

@@ -71,4 +71,8 @@ public:
     void UpdateNum(KeyType keyType);
     virtual void OnClickEnterKey();
     virtual void OnClickClearKey();
+
+private:
+    // The display; null (logged) when the keypad has none.
+    engine::Text* Display();
 };

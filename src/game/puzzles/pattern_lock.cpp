@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
+#include "game/puzzles/lock_support.h"
 
 void TuXingSuoManager::OnEnable() {
     if (setUp_) return;
@@ -21,18 +22,15 @@ void TuXingSuoManager::OnEnable() {
     if (OrderType == ::OrderType::ZhuanQuan) {
         TuxingArrys.assign(std::max(Row, 0), std::vector<engine::Ref<TuXing>>(std::max(Clown, 0)));
         if (Row * Clown != static_cast<int>(TuXings.size()))
-            engine::Debug::LogWarning("图形锁 \"" + name() + "\": " + std::to_string(Row) + " x " +
-                                      std::to_string(Clown) + " 的网格放不下 " + std::to_string(TuXings.size()) +
-                                      " 个图形");
+            engine::Debug::LogWarning("puzzles", "TuXingSuoManager \"" + name() + "\": a grid of " +
+                                                     std::to_string(Row) + " x " + std::to_string(Clown) +
+                                                     " does not hold its " + std::to_string(TuXings.size()) +
+                                                     " pieces");
         for (size_t k = 0; k < TuXings.size() && Clown > 0; ++k) {
             size_t r = k / Clown, c = k % Clown;
             if (r < TuxingArrys.size()) TuxingArrys[r][c] = TuXings[k];
         }
     }
-}
-
-void TuXingSuoManager::PlayClickSound() {
-    if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution("AnNiu3Clip");
 }
 
 std::shared_ptr<engine::Sprite> TuXingSuoManager::SpriteOf(TXType value) const {
@@ -47,11 +45,11 @@ void TuXingSuoManager::MatchTrueOrder() {
         case ::OrderType::CiShu:
         case ::OrderType::HightTx:
         case ::OrderType::ChangeTxByBtn:
-            PlayClickSound();
+            locks::PlayClickSound();
             MatchNormalOrder();
             break;
         case ::OrderType::XianHou:
-            PlayClickSound();
+            locks::PlayClickSound();
             MatchXianShouOrder();
             break;
         case ::OrderType::MovedTx:
@@ -81,6 +79,9 @@ void TuXingSuoManager::MatchNormalOrder() {
             if (piece) engine::Destroy(piece->gameObject());
 }
 
+// The matches persist from check to check (reset keeps them): a matching piece is counted at every
+// check, so it may stand in the list more than once; a piece pushed past its value goes back to its
+// start, or, when it matched before, stays at its value and begins the list anew.
 void TuXingSuoManager::MatchXianShouOrder() {
     int pieces = 0;
     for (auto& piece : TuXings) {

@@ -81,14 +81,11 @@ private:
 // One pattern lock: its mode, its pieces and their checks.
 class TuXingSuoManager : public engine::MonoBehaviour {
 public:
-    // The click sound of every lock: the data flowchart's block "AnNiu3Clip".
-    static void PlayClickSound();
-
     // After a piece changed: the sound and the check of the mode.
     void MatchTrueOrder();
     // Success when every piece holds its required value.
     void MatchNormalOrder();
-    // Success when the pieces have matched in order (mode XianHou).
+    // Success when the matches counted across checks reach the number of pieces (mode XianHou).
     void MatchXianShouOrder();
     // Turns the turn lock's dial `num` steps (1 or 2) clockwise (isShun 1) or counter-clockwise
     // (2) and writes the new position into the next empty slot (mode ShunNi).

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/pattern_lock.h"
 #include "tween/tweener.h"
 
@@ -41,7 +42,7 @@ void TuXing::OnEnable() {
 
 void TuXing::OnTXClick() {
     if (!TuXingSuoManager) {
-        engine::Debug::LogError("图形 \"" + name() + "\" 没有图形锁 (TuXingSuoManager)");
+        engine::Debug::LogError("puzzles", "TuXing \"" + name() + "\": no TuXingSuoManager; the click is dropped");
         return;
     }
     ::TuXingSuoManager& lock = *TuXingSuoManager;
@@ -64,7 +65,7 @@ void TuXing::OnTXClick() {
             lock.MatchTrueOrder();
             break;
         case ::OrderType::MovedTx:
-            ::TuXingSuoManager::PlayClickSound();
+            locks::PlayClickSound();
             OnMovedTxClick();
             break;
         case ::OrderType::ShunNi:
@@ -90,7 +91,7 @@ void TuXing::OnHorizonTalTxClick() {
 
 void TuXing::OnChangeTxByBtnClick(bool isAdd) {
     if (!TuXingSuoManager) {
-        engine::Debug::LogError("图形 \"" + name() + "\" 没有图形锁 (TuXingSuoManager)");
+        engine::Debug::LogError("puzzles", "TuXing \"" + name() + "\": no TuXingSuoManager; the click is dropped");
         return;
     }
     if (isAdd) {
@@ -113,7 +114,9 @@ void TuXing::OnZhuanQuanTxClick() {
             if (grid[r][c].Get() != this) continue;
             if (r == 0 || c == 0 || r == rows - 1 || c == cols - 1 || !grid[r - 1][c] || !grid[r + 1][c] ||
                 !grid[r][c - 1] || !grid[r][c + 1]) {
-                engine::Debug::LogWarning("图形 \"" + name() + "\" 在网格边上，没有四个相邻图形，不能转动");
+                engine::Debug::LogWarning("puzzles", "TuXing \"" + name() +
+                                                         "\" lies on the grid's edge: without four neighbours it "
+                                                         "turns nothing");
                 return;
             }
             // Above, below, left, right; each takes the picture and value of the one before it
@@ -135,7 +138,7 @@ void TuXing::OnZhuanQuanTxClick() {
             return;
         }
     }
-    engine::Debug::LogWarning("图形 \"" + name() + "\" 不在图形锁的网格里");
+    engine::Debug::LogWarning("puzzles", "TuXing \"" + name() + "\" is not in its lock's grid");
 }
 
 void TuXing::OnHightTxBtClick() {
@@ -152,7 +155,8 @@ void TuXing::OnHightTxBtClick() {
     int last = static_cast<int>(CurrTxType);
     for (int k = 0; k <= last; ++k) {
         if (k >= static_cast<int>(HightTxImg.size()) || !HightTxImg[k]) {
-            engine::Debug::LogWarning("图形 \"" + name() + "\" 的刻度不够: 缺第 " + std::to_string(k) + " 格");
+            engine::Debug::LogWarning("puzzles",
+                                      "TuXing \"" + name() + "\": HightTxImg has no segment " + std::to_string(k));
             break;
         }
         HightTxImg[k]->set_sprite(lit);
@@ -184,7 +188,13 @@ void TuXing::OnMovedTxClick() {
 
 void TuXing::StartMove(TuXing& target) {
     // One slide per piece at a time: a second click on the target while it runs does nothing.
-    if (isMoving_ || !_moveImg || !target._moveImg) return;
+    if (isMoving_) return;
+    if (!_moveImg || !target._moveImg) {
+        engine::Debug::LogError("puzzles", "TuXing \"" + name() +
+                                               "\": a sliding piece and its target cell need a picture on their first "
+                                               "child; nothing slides");
+        return;
+    }
     isMoving_ = true;
     SetScale(_moveImg, 1);
     transform()->SetAsLastSibling();
@@ -199,7 +209,7 @@ void TuXing::OnMoveComplete(TuXing* tx) {
     isMoving_ = false;
     if (_moveImg) _moveImg->transform()->set_localPosition({0, 0, 0});
     if (!tx || !TuXingSuoManager) {
-        engine::Debug::LogWarning("图形 \"" + name() + "\" 的目标格子已经不在了");
+        engine::Debug::LogWarning("puzzles", "TuXing \"" + name() + "\": the cell it slid into is gone");
         IsClick = false;
         return;
     }

@@ -8,16 +8,9 @@
 #include "flowchart/flowchart.h"
 #include "game/puzzles/ball_lock.h"
 #include "game/puzzles/clock_lock.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/sequence_lock.h"
 #include "game/puzzles/slider_lock.h"
-
-namespace {
-
-// Load checks run once the whole file is read, so each message names the lock's object.
-std::string On(const engine::Component& c) { return "\"" + c.gameObject()->name() + "\": "; }
-
-}  // namespace
 
 void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
     using engine::LoadContext;
@@ -30,13 +23,15 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("QiouSize", &ColorQiouMgr::QiouSize, "Local scale of a placed ball")
         .Method("NormalOderMatch", &ColorQiouMgr::NormalOderMatch)
         .Validate([](const ColorQiouMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
+            const std::string who = locks::Who(m, "ColorQiouMgr");
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, who, ctx);
         });
     registry.Register<QiouSlot, Slot>("QiouSlot")
         .Field("ColorQiouMgr", &QiouSlot::ColorQiouMgr, "The lock")
         .Field("TrueItemType", &QiouSlot::TrueItemType, "The kind of item this slot wants")
         .Validate([](const QiouSlot& s, LoadContext& ctx) {
-            if (!s.ColorQiouMgr) ctx.Error(On(s) + "ColorQiouMgr: no lock for this slot");
+            const std::string who = locks::Who(s, "QiouSlot");
+            if (!s.ColorQiouMgr) ctx.Error(who + "ColorQiouMgr: no lock for this slot");
         });
 
     registry.Register<SliderSuoMgr, MonoBehaviour>("SliderSuoMgr")
@@ -45,8 +40,9 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("TrueNum", &SliderSuoMgr::TrueNum, "The code the sliders spell, one whole number each")
         .Method("MatchNormalOrder", &SliderSuoMgr::MatchNormalOrder)
         .Validate([](const SliderSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
-            if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
+            const std::string who = locks::Who(m, "SliderSuoMgr");
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, who, ctx);
+            if (m.TrueNum.empty()) ctx.Error(who + "TrueNum: no code");
         });
     registry.Register<SliderBt, MonoBehaviour>("SliderBt")
         .Field("CurrValue", &SliderBt::CurrValue, "The slider's starting value")
@@ -54,8 +50,9 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("SliderSuoMgr", &SliderBt::SliderSuoMgr, "The lock")
         .Method("OnSliderValueChange", &SliderBt::OnSliderValueChange)
         .Validate([](const SliderBt& b, LoadContext& ctx) {
-            if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error(On(b) + "a SliderBt needs a Slider on its object");
-            if (!b.SliderSuoMgr) ctx.Error(On(b) + "SliderSuoMgr: no lock for this slider");
+            const std::string who = locks::Who(b, "SliderBt");
+            if (!b.gameObject()->GetComponent<engine::Slider>()) ctx.Error(who + "a SliderBt needs a Slider on its object");
+            if (!b.SliderSuoMgr) ctx.Error(who + "SliderSuoMgr: no lock for this slider");
         });
 
     registry.Register<XianHouSuoMgr, MonoBehaviour>("XianHouSuoMgr")
@@ -66,10 +63,11 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Method("MatchNormalOrder", &XianHouSuoMgr::MatchNormalOrder)
         .Method("OnClickResetBt", &XianHouSuoMgr::OnClickResetBt)
         .Validate([](const XianHouSuoMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, m.FcBoolean, On(m), ctx);
-            if (m.TrueNum.empty()) ctx.Error(On(m) + "TrueNum: no code");
+            const std::string who = locks::Who(m, "XianHouSuoMgr");
+            locks::RequireStoryBool(m.Flowchart, m.FcBoolean, who, ctx);
+            if (m.TrueNum.empty()) ctx.Error(who + "TrueNum: no code");
             else if (m.TrueFirstNum.empty() || m.TrueNum.rfind(m.TrueFirstNum, 0) != 0)
-                ctx.Error(On(m) + "TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
+                ctx.Error(who + "TrueFirstNum: \"" + m.TrueFirstNum + "\" does not begin the code \"" + m.TrueNum + "\"");
         });
     registry.Register<XianHouBt, MonoBehaviour>("XianHouBt")
         .Field("num", &XianHouBt::num, "The text this button adds to the sequence")
@@ -77,8 +75,9 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("XianHouSuoMgr", &XianHouBt::XianHouSuoMgr, "The lock")
         .Method("OnClickXianHouBt", &XianHouBt::OnClickXianHouBt)
         .Validate([](const XianHouBt& b, LoadContext& ctx) {
-            if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error(On(b) + "a XianHouBt needs an Image on its object");
-            if (!b.XianHouSuoMgr) ctx.Error(On(b) + "XianHouSuoMgr: no lock for this button");
+            const std::string who = locks::Who(b, "XianHouBt");
+            if (!b.gameObject()->GetComponent<engine::Image>()) ctx.Error(who + "a XianHouBt needs an Image on its object");
+            if (!b.XianHouSuoMgr) ctx.Error(who + "XianHouSuoMgr: no lock for this button");
         });
 
     registry.RegisterEnum<ZhenType>("ZhenType", {{"ShiZhen", 0}, {"FenZhen", 1}, {"MiaoZhen", 2}});
@@ -89,17 +88,19 @@ void RegisterOrderLockTypes(engine::TypeRegistry& registry) {
         .Field("Degrees", &ZhenEvent::Degrees, "The turn per click in degrees (negative: clockwise)")
         .Method("OnZhenClick", &ZhenEvent::OnZhenClick)
         .Validate([](const ZhenEvent& h, LoadContext& ctx) {
-            if (!h.TrueRotate) ctx.Error(On(h) + "TrueRotate: no target for this hand");
-            if (!h.ZhongMgr) ctx.Error(On(h) + "ZhongMgr: no clock for this hand");
+            const std::string who = locks::Who(h, "ZhenEvent");
+            if (!h.TrueRotate) ctx.Error(who + "TrueRotate: no target for this hand");
+            if (!h.ZhongMgr) ctx.Error(who + "ZhongMgr: no clock for this hand");
         });
     registry.Register<ZhongMgr, MonoBehaviour>("ZhongMgr")
         .Field("ZhenEvents", &ZhongMgr::ZhenEvents, "The hands")
         .Field("Flowchart", &ZhongMgr::Flowchart, "The story that learns the time is set")
         .Method("TrueOrder", &ZhongMgr::TrueOrder)
         .Validate([](const ZhongMgr& m, LoadContext& ctx) {
-            orderlock::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", On(m), ctx);
-            if (m.ZhenEvents.empty()) ctx.Error(On(m) + "ZhenEvents: no hands");
+            const std::string who = locks::Who(m, "ZhongMgr");
+            locks::RequireStoryBool(m.Flowchart, "IsAllTrueMatch", who, ctx);
+            if (m.ZhenEvents.empty()) ctx.Error(who + "ZhenEvents: no hands");
             for (auto& h : m.ZhenEvents)
-                if (!h) ctx.Error(On(m) + "ZhenEvents: an entry names no hand");
+                if (!h) ctx.Error(who + "ZhenEvents: an entry names no hand");
         });
 }

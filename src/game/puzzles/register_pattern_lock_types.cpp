@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "flowchart/flowchart.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/pattern_lock.h"
 #include "game/puzzles/turn_lock.h"
 
@@ -13,18 +14,12 @@ namespace {
 
 // Problems name the component and its scene object.
 void Report(engine::LoadContext& ctx, const engine::Component& c, const char* type, const std::string& problem) {
-    ctx.Error(std::string(type) + " on \"" + c.name() + "\": " + problem);
+    ctx.Error(locks::Who(c, type) + problem);
 }
 
 void ValidateLock(const TuXingSuoManager& lock, engine::LoadContext& ctx) {
     auto report = [&](const std::string& problem) { Report(ctx, lock, "TuXingSuoManager", problem); };
-    if (!lock.Flowchart) {
-        report("Flowchart: no flowchart to tell \"IsAllTrueMatch\"");
-    } else {
-        const flowchart::Variable* v = lock.Flowchart->FindVariable("IsAllTrueMatch");
-        if (!v || v->type() != flowchart::VariableType::Boolean)
-            report("Flowchart: flowchart \"" + lock.Flowchart->name() + "\" declares no bool \"IsAllTrueMatch\"");
-    }
+    locks::RequireStoryBool(lock.Flowchart, "IsAllTrueMatch", locks::Who(lock, "TuXingSuoManager"), ctx);
     if (lock.OrderType == OrderType::MovedTx && lock.SpritesPath.size() < 8)
         report("SpritesPath: a sliding lock (MovedTx) needs 8 sprites, the eighth for the empty cell");
     if (lock.OrderType == OrderType::ZhuanQuan && (lock.Row < 3 || lock.Clown < 3))

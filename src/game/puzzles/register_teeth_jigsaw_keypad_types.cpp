@@ -8,22 +8,11 @@
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
 #include "game/puzzles/jigsaw.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/keypad.h"
 #include "game/puzzles/teeth_lock.h"
 
 namespace {
-
-// A lock's story must declare the boolean the lock sets.
-void RequireBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,
-                 engine::LoadContext& ctx) {
-    if (!story) {
-        ctx.Error("Flowchart: no flowchart to tell \"" + variable + "\"");
-        return;
-    }
-    const flowchart::Variable* v = story->FindVariable(variable);
-    if (!v || v->type() != flowchart::VariableType::Boolean)
-        ctx.Error("Flowchart: flowchart \"" + story->name() + "\" declares no bool \"" + variable + "\"");
-}
 
 void RegisterEnums(engine::TypeRegistry& r) {
     r.RegisterEnum<YaChiType>("YaChiType", {{"Up", 0}, {"Down", 1}, {"Jin", 2}});
@@ -64,7 +53,8 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("Flowchart", &YaChiComponent::Flowchart, "The flowchart that learns \"IsAllTrueMatch\"")
         .Method("ResetAllYaChi", &YaChiComponent::ResetAllYaChi)
         .Validate([](const YaChiComponent& lock, engine::LoadContext& ctx) {
-            RequireBool(lock.Flowchart, "IsAllTrueMatch", ctx);
+            const std::string who = locks::Who(lock, "YaChiComponent");
+            locks::RequireStoryBool(lock.Flowchart, "IsAllTrueMatch", who, ctx);
         });
 
     r.Register<YaChiEntity, MonoBehaviour>("YaChiEntity")
@@ -75,9 +65,10 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("YaChiComponent", &YaChiEntity::YaChiComponent, "The lock")
         .Method("OnClickXiaYaChi", &YaChiEntity::OnClickXiaYaChi)
         .Validate([](const YaChiEntity& tooth, engine::LoadContext& ctx) {
+            const std::string who = locks::Who(tooth, "YaChiEntity");
             if (!tooth.gameObject()->GetComponent<engine::Image>())
-                ctx.Error("a YaChiEntity needs an Image on its object");
-            if (!tooth.YaChiComponent) ctx.Error("YaChiComponent: the tooth belongs to no lock");
+                ctx.Error(who + "a YaChiEntity needs an Image on its object");
+            if (!tooth.YaChiComponent) ctx.Error(who + "YaChiComponent: the tooth belongs to no lock");
         });
 
     r.Register<PinTuMgr, MonoBehaviour>("PinTuMgr")
@@ -86,7 +77,8 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("SpritesPath", &PinTuMgr::SpritesPath, "The picture of each position, in position order")
         .Field("Degrees", &PinTuMgr::Degrees, "The angle in degrees a click turns a tile by")
         .Validate([](const PinTuMgr& mgr, engine::LoadContext& ctx) {
-            if (mgr.PinTuType == PinTuType::Rotate) RequireBool(mgr.Flowchart, "IsAllTrueMatch", ctx);
+            const std::string who = locks::Who(mgr, "PinTuMgr");
+            if (mgr.PinTuType == PinTuType::Rotate) locks::RequireStoryBool(mgr.Flowchart, "IsAllTrueMatch", who, ctx);
         });
 
     r.Register<PinTu, MonoBehaviour>("PinTu")
@@ -95,7 +87,8 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("PinTuMgr", &PinTu::PinTuMgr, "The jigsaw")
         .Method("OnClickPt", &PinTu::OnClickPt)
         .Validate([](const PinTu& tile, engine::LoadContext& ctx) {
-            if (!tile.PinTuMgr) ctx.Error("PinTuMgr: the tile belongs to no jigsaw");
+            const std::string who = locks::Who(tile, "PinTu");
+            if (!tile.PinTuMgr) ctx.Error(who + "PinTuMgr: the tile belongs to no jigsaw");
         });
 
     r.Register<NumKeyMgr, MonoBehaviour>("NumKeyMgr")
@@ -108,10 +101,11 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("Flowchart", &NumKeyMgr::Flowchart, "The flowchart whose variable the code sets")
         .Field("FCBoolean", &NumKeyMgr::FCBoolean, "The boolean the code sets")
         .Validate([](const NumKeyMgr& keypad, engine::LoadContext& ctx) {
-            if (!keypad.Input_Num) ctx.Error("Input_Num: the keypad has no display");
-            if (keypad.CanClear_Num < 1) ctx.Error("CanClear_Num: the display holds at least 1 character");
+            const std::string who = locks::Who(keypad, "NumKeyMgr");
+            if (!keypad.Input_Num) ctx.Error(who + "Input_Num: the keypad has no display");
+            if (keypad.CanClear_Num < 1) ctx.Error(who + "CanClear_Num: the display holds at least 1 character");
             if (keypad.EnterType == EnterType::DoorOpen || keypad.EnterType == EnterType::ShowItem)
-                RequireBool(keypad.Flowchart, keypad.FCBoolean, ctx);
+                locks::RequireStoryBool(keypad.Flowchart, keypad.FCBoolean, who, ctx);
         });
 
     r.Register<Num, MonoBehaviour>("Num")
@@ -119,6 +113,7 @@ void RegisterTeethJigsawKeypadTypes(engine::TypeRegistry& r) {
         .Field("NumKeyMgr", &Num::NumKeyMgr, "The keypad")
         .Method("OnClickKey", &Num::OnClickKey)
         .Validate([](const Num& key, engine::LoadContext& ctx) {
-            if (!key.NumKeyMgr) ctx.Error("NumKeyMgr: the key belongs to no keypad");
+            const std::string who = locks::Who(key, "Num");
+            if (!key.NumKeyMgr) ctx.Error(who + "NumKeyMgr: the key belongs to no keypad");
         });
 }

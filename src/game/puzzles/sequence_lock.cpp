@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "flowchart/flowchart.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 void XianHouSuoMgr::OnEnable() {
     if (collected_) return;
@@ -16,11 +16,11 @@ void XianHouSuoMgr::OnEnable() {
 void XianHouSuoMgr::Restart(const std::string& num) { CurrNum = num == TrueFirstNum ? TrueFirstNum : ""; }
 
 void XianHouSuoMgr::MatchNormalOrder(const std::string& num) {
-    orderlock::PlaySound("AnNiu3Clip");
+    locks::PlayClickSound();
     CurrNum += num;
     if (CurrNum.size() > TrueNum.size()) Restart(num);
     if (TrueNum.compare(0, CurrNum.size(), CurrNum) != 0) Restart(num);
-    else if (CurrNum == TrueNum) orderlock::ReportSuccess(Flowchart.Get(), FcBoolean, "XianHouSuoMgr \"" + name() + "\"");
+    else if (CurrNum == TrueNum) locks::ReportSuccess(Flowchart.Get(), FcBoolean, "XianHouSuoMgr \"" + name() + "\"");
 }
 
 void XianHouSuoMgr::OnClickResetBt() {

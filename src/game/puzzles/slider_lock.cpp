@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/ui/slider.h"
 #include "flowchart/flowchart.h"
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 void SliderSuoMgr::OnEnable() {
     if (collected_) return;
@@ -19,8 +19,8 @@ void SliderSuoMgr::MatchNormalOrder() {
     for (auto& s : _sliders)
         if (!s || !s->IsReady()) return;
     CurrNum.clear();
-    for (auto& s : _sliders) CurrNum += orderlock::WholeNumber(s->Slider->value());
-    if (CurrNum == TrueNum) orderlock::ReportSuccess(Flowchart.Get(), FcBoolean, "SliderSuoMgr \"" + name() + "\"");
+    for (auto& s : _sliders) CurrNum += locks::WholeNumber(s->Slider->value());
+    if (CurrNum == TrueNum) locks::ReportSuccess(Flowchart.Get(), FcBoolean, "SliderSuoMgr \"" + name() + "\"");
     else CurrNum.clear();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "flowchart/flowchart.h"
-#include "game/core/game_facade.h"
+#include "game/puzzles/lock_support.h"
 
 void YaChiEntity::OnEnable() {
     if (setUp_) return;
@@ -82,7 +82,7 @@ bool YaChiComponent::IsCanClick(YaChiEntity* yaChi) const {
 }
 
 void YaChiComponent::NormalMatchYaChi() {
-    if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution("AnNiu3Clip");
+    locks::PlayClickSound();
     if (_upNum == _downNum) {
         for (auto& ref : _yaChis) {
             YaChiEntity* yaChi = ref.Get();
@@ -92,12 +92,8 @@ void YaChiComponent::NormalMatchYaChi() {
             yaChi->IsClick = false;
         }
     }
-    if (_upYaChis.empty() && _downYaChis.empty()) {
-        if (flowchart::Flowchart* story = Flowchart.Get()) story->SetBooleanVariable("IsAllTrueMatch", true);
-        else
-            engine::Debug::LogError("puzzles",
-                                    "the teeth lock \"" + name() + "\" has no Flowchart to tell \"IsAllTrueMatch\"");
-    }
+    if (_upYaChis.empty() && _downYaChis.empty())
+        locks::ReportSuccess(Flowchart.Get(), "IsAllTrueMatch", "YaChiComponent \"" + name() + "\"");
 }
 
 void YaChiComponent::ResetAllYaChi() {

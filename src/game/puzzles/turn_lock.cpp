@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/transform.h"
 #include "engine/ui/image.h"
+#include "game/puzzles/lock_support.h"
 #include "game/puzzles/pattern_lock.h"
 
 namespace {
@@ -39,7 +40,7 @@ TXType CounterClockwiseFrom(TXType p, int num, TXType max) {
 
 bool IsStepCount(int num, const char* where) {
     if (num == 1 || num == 2) return true;
-    engine::Debug::LogWarning(std::string(where) + ": 步数只能是1或2, 收到 " + std::to_string(num));
+    engine::Debug::LogWarning("puzzles", std::string(where) + ": a step count is 1 or 2, not " + std::to_string(num));
     return false;
 }
 
@@ -48,7 +49,8 @@ bool IsStepCount(int num, const char* where) {
 void TuXingSuoManager::MatchShunNiOrder(int num, int isShun) {
     if (!IsStepCount(num, "MatchShunNiOrder")) return;
     if (isShun != kShun && isShun != kNi) {
-        engine::Debug::LogWarning("MatchShunNiOrder: 方向只能是1(顺)或2(逆), 收到 " + std::to_string(isShun));
+        engine::Debug::LogWarning("puzzles", "MatchShunNiOrder: a direction is 1 (clockwise) or 2 "
+                                             "(counter-clockwise), not " + std::to_string(isShun));
         return;
     }
     TuXing* slot = nullptr;
@@ -68,7 +70,7 @@ void TuXingSuoManager::MatchShunNiOrder(int num, int isShun) {
 }
 
 void ShunNiSuo_Panel::OnClickShun_Bt() {
-    ::TuXingSuoManager::PlayClickSound();
+    locks::PlayClickSound();
     if (IsShun == kShun) return;
     IsShun = kShun;
     if (Shun) Shun->set_sprite(Shun_On);
@@ -76,7 +78,7 @@ void ShunNiSuo_Panel::OnClickShun_Bt() {
 }
 
 void ShunNiSuo_Panel::OnClickNi_Bt() {
-    ::TuXingSuoManager::PlayClickSound();
+    locks::PlayClickSound();
     if (IsShun == kNi) return;
     IsShun = kNi;
     if (Ni) Ni->set_sprite(Ni_On);
@@ -84,10 +86,11 @@ void ShunNiSuo_Panel::OnClickNi_Bt() {
 }
 
 void ShunNiSuo_Panel::OnClickJia_Bt(int num) {
-    ::TuXingSuoManager::PlayClickSound();
+    locks::PlayClickSound();
     if (IsShun == 0 || !IsStepCount(num, "OnClickJia_Bt")) return;
     if (!TuXingSuoManager) {
-        engine::Debug::LogError("转盘锁 \"" + name() + "\" 没有图形锁 (TuXingSuoManager)");
+        engine::Debug::LogError("puzzles",
+                                "ShunNiSuo_Panel \"" + name() + "\": no TuXingSuoManager; the step is dropped");
         return;
     }
     bool hasEmpty = false;
@@ -99,6 +102,6 @@ void ShunNiSuo_Panel::OnClickJia_Bt(int num) {
 }
 
 void ShunNiSuo_Panel::OnClickResrt() {
-    ::TuXingSuoManager::PlayClickSound();
+    locks::PlayClickSound();
     if (Zhen) Zhen->set_rotation(engine::Quaternion::identity());
 }

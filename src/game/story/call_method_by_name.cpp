@@ -33,6 +33,7 @@ std::string CallMethodByName::GetSummary() const {
 engine::Color CallMethodByName::GetButtonColor() const { return story::kStoryCommandColor; }
 
 void CallMethodByName::Validate(flowchart::CommandCheck& check) const {
-    if (targetObjectName.empty()) check.Problem("targetObjectName", GetSummary());
-    else if (methodName.empty()) check.Problem("methodName", GetSummary());
+    // An empty name calls nothing and the block goes on: harmless, but rarely meant.
+    if (targetObjectName.empty()) check.Warning("targetObjectName", GetSummary());
+    else if (methodName.empty()) check.Warning("methodName", GetSummary());
 }

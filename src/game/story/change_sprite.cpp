@@ -14,10 +14,12 @@ void ChangeSprite::OnEnter() {
     }
     std::shared_ptr<engine::Sprite> shown = sprite;
     if (!shown && !SpritePath.empty()) {
+        // A path that names no sprite clears the picture; the story goes on.
         shown = engine::Engine::Current().resources().LoadSprite(SpritePath);
         if (!shown) {
-            LogCommandError("no sprite at \"" + SpritePath + "\"; the block stops");
-            StopParentBlock();
+            LogCommandWarning("no sprite at \"" + SpritePath + "\"; the picture is cleared");
+            Img->set_sprite(nullptr);
+            Continue();
             return;
         }
     }
@@ -43,5 +45,5 @@ void ChangeSprite::Validate(flowchart::CommandCheck& check) const {
     if (!Img) check.Problem("Img", GetSummary());
     else if (SpritePath.empty() && !sprite) check.Problem("SpritePath", GetSummary());
     else if (!sprite && engine::Engine::HasCurrent() && !engine::Engine::Current().resources().LoadSprite(SpritePath))
-        check.Problem("SpritePath", "no sprite at \"" + SpritePath + "\"");
+        check.Warning("SpritePath", "no sprite at \"" + SpritePath + "\" (the picture is cleared)");
 }

@@ -8,6 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/game_facade.h"
+#include "game/inventory/inventory.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/ui_item.h"
 
 namespace {
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
@@ -40,7 +43,12 @@ void FadingPanel::OnResume() {
     if (showOnResume_) Show();
 }
 
-void CaiDan_Panel::OnClickZhuYeBtn() { engine::SceneManager::LoadScene("Home"); }
+void CaiDan_Panel::OnClickZhuYeBtn() {
+    // Nothing picked follows the player out of the room.
+    if (InventoryManager* items = InventoryManager::Instance()) items->ClearSelection();
+    if (ItemInventoryTab* bar = ItemInventoryTab::Instance()) bar->SHowAllSlot();
+    engine::SceneManager::LoadScene("Home");
+}
 
 void TiShi_Panel::Start() {
     FadingPanel::Start();
@@ -63,6 +71,19 @@ void Top_Panel::OnEnter() {
     else
         CurrLevel_Text->set_text(std::to_string(level->Id));
     FadingPanel::OnEnter();
+}
+
+void Home_Panel::ShowEnding() {
+    if (!Ending_Text) {
+        engine::Debug::LogError("Home_Panel has no Ending_Text: the ending is not shown");
+        return;
+    }
+    Ending_Text->gameObject()->SetActive(true);
+}
+
+void Home_Panel::OnPause() {
+    if (Ending_Text) Ending_Text->gameObject()->SetActive(false);
+    FadingPanel::OnPause();
 }
 
 void Home_Panel::OnClickDianZanBtn() { engine::Application::OpenURL(kStorePage + PackName); }

@@ -80,10 +80,16 @@ public:
 class Home_Panel : public FadingPanel {
 public:
     Home_Panel() : FadingPanel(true) {}
+    // Shows the message for a player who has passed the last door; it goes when the player
+    // leaves the home screen.
+    void ShowEnding();
+    void OnPause() override;
     // The game's store page, and the publisher's page.
     void OnClickDianZanBtn();
     void OnClickShouBingBtn();
 
     std::string PackName;     // the store package name
     std::string DeveloperId;  // the publisher's developer number
+    // The ending message, hidden until the game is finished (its text is the scene's).
+    engine::Ref<engine::Text> Ending_Text;
 };

@@ -10,6 +10,7 @@
 #include "engine/type_registry.h"
 #include "engine/ui/image.h"
 
+
 engine::GameObject* GameTool::InstantiateGO(const std::string& path) {
     try {
         if (auto prefab = engine::Engine::Current().resources().LoadPrefab(path)) return engine::Instantiate(*prefab);

@@ -1,5 +1,5 @@
-// The UI toolbox: instantiate an object template by resource path, show or hide UI images, find a
-// registered type by name.
+// The UI toolbox: instantiate an object template by resource path, show a toast, show or hide UI
+// images, find a registered type by name.
 #pragma once
 
 #include <string>

@@ -34,6 +34,7 @@ void RegisterGameUiTypes(engine::TypeRegistry& r) {
     r.Register<Home_Panel, FadingPanel>("Home_Panel")
         .Field("PackName", &Home_Panel::PackName, "The game's store package name")
         .Field("DeveloperId", &Home_Panel::DeveloperId, "The publisher's developer number")
+        .Field("Ending_Text", &Home_Panel::Ending_Text, "The message shown once the last door is passed")
         .Method("OnClickDianZanBtn", &Home_Panel::OnClickDianZanBtn)
         .Method("OnClickShouBingBtn", &Home_Panel::OnClickShouBingBtn);
     r.Register<PTextureMgr, engine::MonoBehaviour>("PTextureMgr");

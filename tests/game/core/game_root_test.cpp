@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
@@ -77,10 +78,15 @@ TEST_F(GameFixture, LoadingALevelShowsTheLevelBarsAndAnInterstitialFromTheSecond
     game()->LoadLevelScene(first, false);
     EXPECT_EQ(adCalls(), (std::vector<std::string>{"ZlSdk.ShowIntertertalAd", "ZlSdk.ShowBannerAd"}));
 
+    Tick();
     Level* locked = levels()->FindLevelById(2);
+    const std::string saved = SavedFile();
     game()->LoadLevelScene(locked, true);  // by key, still locked: nothing at all
     EXPECT_TRUE(adCalls().empty());
     EXPECT_FALSE(locked->Continue);
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"ItemInventoryTab_Panel", "AD_Panel", "Top_Panel"}));
+    EXPECT_EQ(SavedFile(), saved);
 }
 
 TEST_F(GameFixture, TestModeShowsNoAdverts) {
@@ -91,6 +97,15 @@ TEST_F(GameFixture, TestModeShowsNoAdverts) {
     game()->LoadLevelScene(first, false);
     game()->LoadLevelScene(first, false);
     for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
+}
+
+TEST_F(GameFixture, TestModeWithoutTheItemCatalogueSaysSoOnce) {
+    engine::LogCapture log;
+    Start("RootTest");  // the fixture's root has no "InventoryManager_Empty"
+    Tick(5);
+    int said = 0;
+    for (auto& e : log.Entries()) said += e.message.find("\"InventoryManager_Empty\"") != std::string::npos;
+    EXPECT_EQ(said, 1);
 }
 
 // Records the analytics events the game sends while it is installed.
@@ -140,7 +155,9 @@ TEST_F(GameFixture, PassingLevel3UnlocksLevel4AndSendsItsUnlockEvent) {
     EXPECT_EQ(RecordedAnalytics::events, std::vector<std::string>{"解锁关卡 4"});
 }
 
-TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
+// Past the last level the game ends on the home screen with its message; the last level stays
+// the one to continue, so that a restart has a level to show.
+TEST_F(GameFixture, TheLastLevelsDoorShowsTheEndingAndKeepsTheLevelToContinue) {
     AnalyticsInstalled analytics;
     Start();
     Level* last = levels()->FindLevelbyName("Room5");
@@ -149,10 +166,42 @@ TEST_F(GameFixture, TheLastLevelsDoorSavesAndLoadsNothing) {
     Tick();
     game()->SetDoorOpen();
     game()->PassLevelByDoorOpen();
-    EXPECT_FALSE(engine.HasPendingSceneLoad());
-    EXPECT_EQ(levels()->FindCurrLevelInfo(), nullptr) << "no level keeps the continue mark";
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Home_Panel"});
+    EXPECT_TRUE(engine::GameObject::Find("Ending")) << "the ending message is shown";
+    EXPECT_EQ(levels()->FindCurrLevelInfo(), last);
     EXPECT_EQ(ReadLevelList(SavedFile(), "save"), levels()->Levels());
     EXPECT_TRUE(RecordedAnalytics::events.empty()) << "no event when no level follows";
+    Tick();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Home") << "the room is left";
+    UIManager::Instance()->PushPanel(UIPanelType::Level_Panel);
+    EXPECT_FALSE(engine::GameObject::Find("Ending")) << "the message goes with the home screen";
+}
+
+// A level whose scene fails its load checks changes nothing, chosen in the level select or
+// reached through a door: no load, no save, no advert, and the player is at the level select.
+TEST_F(GameFixture, ALevelThatCannotLoadLeavesThePlayerAtTheLevelSelect) {
+    WriteSave(WriteLevelList({{1, "Room1", "Sprites/Levels", true, true}, {2, "BrokenRoom", "Sprites/Levels", false, true}}));
+    Start();
+    engine::Debug::EnableChannel("ads");
+    UIManager::Instance()->PushPanel(UIPanelType::Level_Panel);
+    const std::string saved = SavedFile();
+    engine::LogCapture log;
+    levels()->LevelGOList()[1]->OnClickLevelBt();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Home_Panel", "Level_Panel"}));
+    EXPECT_EQ(SavedFile(), saved);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BrokenRoom.json: at /objects/0/components/0/type"));
+    for (auto& e : log.Entries()) EXPECT_NE(e.channel, "ads") << e.message;
+
+    levels()->LevelGOList()[0]->OnClickLevelBt();
+    Tick();
+    const std::string beforeDoor = SavedFile();
+    game()->SetDoorOpen();
+    game()->PassLevelByDoorOpen();
+    EXPECT_FALSE(engine.HasPendingSceneLoad());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Home_Panel", "Level_Panel"}));
+    EXPECT_EQ(SavedFile(), beforeDoor);
+    EXPECT_EQ(game()->GetCurrLevel()->Name, "Room1");
 }
 
 TEST_F(GameFixture, ClickingALockedCellDoesNothingAndAnUnlockedOneLoadsItsLevel) {
@@ -171,9 +220,94 @@ TEST_F(GameFixture, StoreItemStartsTheSoundBlockEvenForABadId) {
     engine::LogCapture log;
     game()->StoreItem("x");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"x\" is not a decimal item id"));
-    EXPECT_TRUE(game()->DataFlowchart->FindBlock("GetClip") != nullptr);
+    EXPECT_TRUE(game()->DataFlowchart->GetBooleanVariable("GetClipPlayed")) << "the sound block ran";
     game()->BlockStartExecution("NoSuchBlock");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Which panels show themselves again when the panel above them goes: the bars, the advert frame
+// and the home screen do; the level select, the menu and the hint window do not.
+TEST_F(GameFixture, EachPanelResumesAsItsKindDoes) {
+    Start();
+    const std::pair<UIPanelType, bool> rows[] = {
+        {UIPanelType::Level_Panel, false}, {UIPanelType::ItemInventoryTab_Panel, true},
+        {UIPanelType::TiShi_Panel, false}, {UIPanelType::CaiDan_Panel, false},
+        {UIPanelType::AD_Panel, true},     {UIPanelType::Top_Panel, true},
+        {UIPanelType::Home_Panel, true},
+    };
+    for (auto [type, shows] : rows) {
+        BasePanel* panel = UIManager::Instance()->FindPanel(type);
+        ASSERT_NE(panel, nullptr);
+        panel->OnExit();
+        panel->OnResume();
+        EXPECT_EQ(Fader(panel->name())->alpha(), shows ? 1.0f : 0.0f) << panel->name();
+        EXPECT_EQ(Fader(panel->name())->blocksRaycasts(), shows) << panel->name();
+    }
+}
+
+// The menu over the top bar: the bar stays shown under it and is all that shows once it closes.
+TEST_F(GameFixture, TheMenuOverTheTopBarLeavesTheBarWhenItCloses) {
+    Start();
+    UIManager* ui = UIManager::Instance();
+    ui->PopAllPanel();
+    ui->PushPanel(UIPanelType::Top_Panel);
+    ui->PushPanel(UIPanelType::CaiDan_Panel);
+    EXPECT_EQ(Fader("CaiDan_Panel")->alpha(), 1.0f);
+    EXPECT_EQ(Fader("Top_Panel")->alpha(), 1.0f);
+    ui->PopPanel();
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"Top_Panel"});
+    EXPECT_EQ(Fader("CaiDan_Panel")->alpha(), 0.0f);
+    EXPECT_FALSE(Fader("CaiDan_Panel")->blocksRaycasts());
+    EXPECT_EQ(Fader("Top_Panel")->alpha(), 1.0f);
+}
+
+// The top bar shows the level current when it is entered, and keeps that number until entered again.
+TEST_F(GameFixture, TheTopBarsNumberIsTakenWhenItIsEntered) {
+    Start();
+    UIManager* ui = UIManager::Instance();
+    engine::Text* number = dynamic_cast<Top_Panel*>(ui->FindPanel(UIPanelType::Top_Panel))->CurrLevel_Text.Get();
+    ASSERT_NE(number, nullptr);
+    ui->PushPanel(UIPanelType::Top_Panel);
+    EXPECT_EQ(number->text(), "1");
+    levels()->UpdateLevelInfo(3, false, false);
+    levels()->CurrLevel = levels()->FindCurrLevelInfo();
+    EXPECT_EQ(number->text(), "1");
+    ui->PopPanel();
+    ui->PushPanel(UIPanelType::Top_Panel);
+    EXPECT_EQ(number->text(), "3");
+}
+
+TEST_F(GameFixture, TheHomeButtonsOpenTheStorePages) {
+    Start();
+    auto* home = dynamic_cast<Home_Panel*>(UIManager::Instance()->FindPanel(UIPanelType::Home_Panel));
+    ASSERT_NE(home, nullptr);
+    home->PackName = "com.example.rooms";
+    home->DeveloperId = "5700313618786177705";
+    home->OnClickDianZanBtn();
+    EXPECT_EQ(engine.application().lastOpenedURL, "https://play.google.com/store/apps/details?id=com.example.rooms");
+    home->OnClickShouBingBtn();
+    EXPECT_EQ(engine.application().lastOpenedURL, "https://play.google.com/store/apps/dev?id=5700313618786177705");
+}
+
+TEST_F(GameFixture, TheHintWindowsOkButtonAsksForTheAnswerVideo) {
+    Start();
+    engine::Debug::EnableChannel("ads");
+    engine::LogCapture log;
+    engine::GameObject::Find("OK")->GetComponent<engine::Button>()->onClick.Invoke();
+    bool asked = false;
+    for (auto& e : log.Entries()) asked |= e.channel == "ads" && e.message.starts_with("ZlSdk.OnWatchAd_ByGetAnswerTipBtn");
+    EXPECT_TRUE(asked);
+}
+
+// UpdateLevelInfo unlocks only its own cell: the lock overlays of other locked cells stay.
+TEST_F(GameFixture, UnlockingALevelLeavesTheOtherLocksInPlace) {
+    Start();
+    levels()->UpdateLevelInfo(3, false, false);
+    for (int i = 0; i < 5; ++i) {
+        bool locked = i == 1 || i == 3 || i == 4;
+        engine::GameObject* lock = levels()->LevelGOList()[i]->transform()->GetChild(1)->gameObject();
+        EXPECT_EQ(lock->activeSelf(), locked) << "cell " << i;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The level list: first run, the persistent file, progress updates, look-ups, and damaged saves.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/log.h"
 #include "engine/ui/text.h"
@@ -121,6 +125,70 @@ TEST_F(GameFixture, ADamagedSaveIsMovedAsideAndTheGameStartsFromTheBuiltInList) 
     EXPECT_EQ(SavedFile(), AssetFile());
     EXPECT_EQ(levels()->Levels().size(), 5u);
     EXPECT_EQ(UIManager::Instance()->StackedPanels().size(), 1u) << "the home screen is up";
+}
+
+// Lists that parse but leave nothing to play are damaged saves too.
+TEST_F(GameFixture, ASaveWithNothingPlayableIsMovedAsideLikeADamagedOne) {
+    const char* saves[] = {"[]", R"([{"Id":1,"Name":"Room1","SpritePath":"Sprites/Levels","Continue":true}])",
+                           R"([{"Id":18446744073709551615,"Name":"Room1","UnLock":true}])"};
+    for (const char* save : saves) {
+        SCOPED_TRACE(save);
+        for (auto& e : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(e.path());
+        WriteSave(save);
+        engine::LogCapture log;
+        LevelSystem levels;
+        levels.LoadLevels();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level.json.broken-"));
+        EXPECT_EQ(SavedFile(), AssetFile());
+        EXPECT_EQ(levels.Levels().size(), 5u);
+        EXPECT_TRUE(levels.Levels()[0].UnLock);
+    }
+}
+
+TEST(LevelListFile, AnIdBeyond32BitsIsRefused) {
+    for (const char* id : {"18446744073709551615", "2147483648", "-2147483649"}) {
+        std::string text = std::string("[{\"Id\":") + id + "}]";
+        EXPECT_THROW(ReadLevelList(text, "x"), LevelListError) << id;
+    }
+    EXPECT_EQ(ReadLevelList(R"([{"Id":2147483647},{"Id":-2147483648}])", "x")[1].Id, INT32_MIN);
+}
+
+TEST_F(GameFixture, AnUnfinishedSaveIsRemovedAtStart) {
+    std::ofstream(dataDir / ".Level.json.tmp") << "[{\"Id\":1,";
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(dataDir / ".Level.json.tmp"));
+    EXPECT_EQ(SavedFile(), AssetFile());
+}
+
+// A save out of reach (no read permission) is no damage: it stays as it is, the game plays the
+// built-in list and saves nothing over it. (Root reads every file, so this needs another user.)
+TEST_F(GameFixture, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
+    const std::string mine = WriteLevelList({{1, "Room1", "Sprites/Levels", false, true}, {2, "Room2", "Sprites/Levels", true, true}});
+    WriteSave(mine);
+    std::filesystem::permissions(dataDir / "Level.json", std::filesystem::perms::none);
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be opened"));
+    EXPECT_EQ(levels()->Levels().size(), 5u) << "the built-in list is played";
+    levels()->UpdateLevelInfo(2, false, false);
+    std::filesystem::permissions(dataDir / "Level.json", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(SavedFile(), mine);
+    for (auto& e : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(e.path().filename().string().starts_with("Level.json.broken-")) << e.path();
+}
+
+// A damaged save that cannot be moved aside (a folder the game may not change) is kept too.
+TEST_F(GameFixture, ADamagedSaveThatCannotBeMovedAsideIsNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder";
+    WriteSave("[{\"Id\":1,");
+    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    engine::LogCapture log;
+    Start();
+    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    levels()->UpdateLevelInfo(2, false, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nor moved aside"));
+    EXPECT_EQ(SavedFile(), "[{\"Id\":1,");
 }
 
 }  // namespace

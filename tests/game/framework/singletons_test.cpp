@@ -14,7 +14,10 @@ struct Counted : Zell::ZLSingleton<Counted> {
     Counted() { ++gCreated; }
 };
 
+std::atomic<int> gPlainCreated{0};
+
 struct Plain : Zell::Singleton<Plain> {
+    Plain() { ++gPlainCreated; }
     int value = 0;
 };
 
@@ -28,11 +31,14 @@ TEST(ZLSingleton, CreatedOnceOnFirstUseEvenFromManyThreads) {
     for (auto* p : seen) EXPECT_EQ(p, &Counted::SP());
 }
 
-TEST(Singleton, InstanceIsTheSameObject) {
+// Created on first access only, once, and Dispose releases nothing: the state stays.
+TEST(Singleton, CreatedOnFirstAccessAndKeptThroughDispose) {
+    EXPECT_EQ(gPlainCreated, 0);
     Plain::Instance().value = 42;
-    EXPECT_EQ(Plain::Instance().value, 42);
+    EXPECT_EQ(gPlainCreated, 1);
     Plain::Instance().Dispose();
-    EXPECT_EQ(&Plain::Instance(), &Plain::Instance());
+    EXPECT_EQ(Plain::Instance().value, 42);
+    EXPECT_EQ(gPlainCreated, 1);
 }
 
 }  // namespace

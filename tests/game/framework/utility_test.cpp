@@ -1,6 +1,8 @@
 #include "game/framework/utility.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -35,14 +37,23 @@ TEST(ZLUtilityTime, TimeToString) {
     for (const auto& c : cases) EXPECT_EQ(ZLUtility::TimeToString(c.time, c.isHour), c.text) << c.time;
 }
 
+// The time stamp is the local wall clock: UTC moved by the zone's offset, in each zone.
 TEST(ZLUtilityTime, TimeStampCountsLocalWallClockFromTheEpoch) {
-    const auto utc = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    const std::time_t now = static_cast<std::time_t>(utc);
-    std::tm local{};
-    localtime_r(&now, &local);
-    EXPECT_NEAR(ZLUtility::GetTimeStamp(), utc + local.tm_gmtoff, 2);
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    struct Zone {
+        const char* tz;
+        long offset;  // seconds east of UTC
+    } zones[] = {{"UTC0", 0}, {"EST5", -5 * 3600}, {"CST-8", 8 * 3600}, {"IST-5:30", 5 * 3600 + 1800}};
+    for (const Zone& z : zones) {
+        ::setenv("TZ", z.tz, 1);
+        ::tzset();
+        const long utc = static_cast<long>(std::time(nullptr));
+        EXPECT_NEAR(ZLUtility::GetTimeStamp(), utc + z.offset, 2) << z.tz;
+    }
+    if (saved) ::setenv("TZ", before.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(ZLUtilityNumbers, IsOddAndAbs) {

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -198,6 +202,41 @@ TEST(TipListFile, WritesTheLevelListsByteFormat) {
     EXPECT_EQ(back[0].TipImg, "钥匙");
     EXPECT_TRUE(back[0].UnLock);
     EXPECT_THROW(ReadTipList("[{\"Level\":true}]", "Tip.json"), TipListError);
+}
+
+// The game's own hint list: ids in play order from 1, every level of the level list with one to
+// three hints, and every picture in the sheet the build packs from art/Sprites/Tip.
+TEST(BuiltInHints, EveryRoomHasOneToThreeHintsInPlayOrderWithTheirPictures) {
+    const fs::path assets = std::string(LR_ASSETS_DIR) + "/Resources";
+    std::vector<Tip> tips = ReadTipList(ReadFile(assets / "Jsons/Tip.json"), "Jsons/Tip");
+    std::string levelText = ReadFile(assets / "Jsons/Level.json");
+    if (levelText.starts_with("\xEF\xBB\xBF")) levelText.erase(0, 3);
+    const nlohmann::json levels = nlohmann::json::parse(levelText);
+    const nlohmann::json sheet = nlohmann::json::parse(
+        ReadFile(std::string(LR_GENERATED_ASSETS_DIR) + "/Resources/Sprites/Tip.sheet.json"));
+    std::set<std::string> pictures;
+    for (auto& sprite : sheet["sprites"]) pictures.insert(sprite["name"].get<std::string>());
+
+    std::map<int, int> perLevel;
+    int lastLevel = 0;
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const Tip& tip = tips[i];
+        SCOPED_TRACE(tip.ToString());
+        EXPECT_EQ(tip.Id, static_cast<int>(i) + 1);
+        EXPECT_GE(tip.Level, lastLevel);
+        EXPECT_FALSE(tip.UnLock);
+        EXPECT_TRUE(pictures.count(tip.TipImg)) << "no picture " << tip.TipImg;
+        lastLevel = tip.Level;
+        ++perLevel[tip.Level];
+    }
+    ASSERT_FALSE(levels.empty());
+    for (auto& level : levels) {
+        const int id = level["Id"].get<int>();
+        SCOPED_TRACE("level " + std::to_string(id));
+        EXPECT_GE(perLevel[id], 1);
+        EXPECT_LE(perLevel[id], 3);
+    }
+    EXPECT_EQ(perLevel.size(), levels.size());
 }
 
 }  // namespace

@@ -130,5 +130,35 @@ TEST_F(InventoryBarTest, StoringIntoAnOccupiedSlotDoesNothing) {
     EXPECT_EQ(slot(0)->gameObject()->Children().size(), 1u);
 }
 
+// Faults on the way: each is logged and leaves nothing half done.
+TEST_F(InventoryBarTest, AFailedStoreAnswersFalse) {
+    slot(0)->PreItem = "Prefabs/Nowhere";  // the slot cannot make an item view
+    LogCapture log;
+    EXPECT_FALSE(bar()->StoreItem(1));
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not take item 1"));
+}
+
+TEST_F(InventoryBarTest, TheKindOfAnEmptySlotIsNoItemsKindAndIsLogged) {
+    LogCapture log;
+    ItemType kind = slot(0)->GetItemType();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "holds no item"));
+    for (int i = 0; i < kItemTypeCount; ++i) EXPECT_NE(kind, static_cast<ItemType>(i));
+    Store({1});
+    EXPECT_EQ(slot(0)->GetItemType(), manager()->GetItemById(1)->ItemType());
+}
+
+TEST_F(InventoryBarTest, ATapWithoutThePickedItemImageChangesNothing) {
+    Store({1, 2});
+    engine::DestroyImmediate(manager()->PickedItem());
+    manager()->set_PickeUIItem(nullptr);
+    LogCapture log;
+    ClickSlot(0);
+    EXPECT_FALSE(manager()->isPickedItem);
+    EXPECT_EQ(Picture(0), "slot") << "no highlight";
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(slot(i)->Image->raycastTarget()) << "slot " << i << " still takes taps";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PickedItem"));
+}
+
 }  // namespace
 }  // namespace inventorytest

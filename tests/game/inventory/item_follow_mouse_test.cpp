@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/transform.h"
+#include "engine/ui/canvas.h"
 #include "flowchart/flowchart.h"
 #include "game/inventory/item_follow_mouse.h"
 #include "inventory_fixture.h"
@@ -50,6 +52,55 @@ TEST_F(ItemFollowMouseTest, TheElementMovesByThePointersMovementWhereverItWasGra
         box->transform()->set_position(before);
     }
     EXPECT_FALSE(story->GetBooleanVariable("IsCanTri"));
+}
+
+// Screen rectangle of the box (its canvas may be drawn through a camera).
+engine::Rect BoxOnScreen(engine::GameObject* box, engine::Camera* cam) {
+    engine::Vector3 c[4];
+    box->rectTransform()->GetWorldCorners(c);
+    engine::Vector2 lo = cam ? cam->WorldToScreenPoint(c[0]).xy() : c[0].xy();
+    engine::Vector2 hi = cam ? cam->WorldToScreenPoint(c[2]).xy() : c[2].xy();
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Dropped under a bar or past the screen's edge, the element stays whole between the bars and
+// follows the pointer again as it comes back.
+TEST_F(ItemFollowMouseTest, TheElementStaysWholeBetweenTheBars) {
+    auto bar = [&](const char* name, float y, float h) {
+        engine::GameObject* panel = engine::GameObject::Create(name, true);
+        engine::GameObject* strip = engine::GameObject::Create("Bar", panel->transform(), true);
+        strip->rectTransform()->set_pivot({0, 0});
+        strip->rectTransform()->set_sizeDelta({1080, h});
+        strip->transform()->set_position({0, y, 0});
+    };
+    bar("Top_Panel", 1920 - 190, 190);
+    bar("ItemInventoryTab_Panel", 0, 220);
+    Drag({300, 300}, {{300, 150}, {300, 40}});
+    EXPECT_FLOAT_EQ(BoxOnScreen(box, nullptr).y, 220) << "resting on the inventory bar";
+    Drag({300, 320}, {{700, 1800}, {1070, 1900}});
+    engine::Rect r = BoxOnScreen(box, nullptr);
+    EXPECT_FLOAT_EQ(r.x + r.width, 1080);
+    EXPECT_FLOAT_EQ(r.y + r.height, 1920 - 190) << "under the top bar";
+    Drag({980, 1630}, {{900, 1000}, {700, 900}});
+    r = BoxOnScreen(box, nullptr);
+    EXPECT_FLOAT_EQ(r.x, 700 - 100);
+    EXPECT_FLOAT_EQ(r.y, 900 - 100) << "grabbed at its centre, it is under the pointer again";
+}
+
+// On a canvas drawn through a camera the element still moves on screen by the pointer's movement.
+TEST_F(ItemFollowMouseTest, OnACameraCanvasTheElementMovesByThePointersMovement) {
+    auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    cam->orthographicSize = 9.6f;
+    auto* canvas = engine::GameObject::Find("UICanvas")->GetComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    Tick();
+    engine::Rect before = BoxOnScreen(box, cam);
+    Vector2 grab{before.x + 100, before.y + 100};
+    Drag(grab, {{grab.x + 60, grab.y + 20}, {grab.x + 100, grab.y + 40}});
+    engine::Rect after = BoxOnScreen(box, cam);
+    EXPECT_NEAR(after.x - before.x, 100, 0.01);
+    EXPECT_NEAR(after.y - before.y, 40, 0.01);
 }
 
 struct DropCase {

@@ -164,6 +164,7 @@ TEST_P(PluginWire, CallbacksFromAPluginThreadReachTheListenerOnlyThroughTheMainT
     ZLPluginSDKMgr::InitADS("adscfg", 2.0f);
     ZLPluginSDKMgr::SetADSListener(&listener);
     bridgetest::FireAllListenerCallbacks(GetParam());
+    Settle();  // the callbacks' thread ends before the load's own thread starts, so their order is known
     ZLPluginSDKMgr::ZLADSPlugin()->LoadAds("banner");
     Settle();
     EXPECT_EQ(listener.calledOffMain.load(), 9) << "the proxy forwards on the plug-in's thread";

@@ -254,7 +254,8 @@ TEST_F(PatternLock, TheNormalCheckSucceedsOnTheClickThatCompletesTheLock) {
 
 TEST_F(PatternLock, TheInOrderCheckKeepsItsMatchesAcrossChecksAndResets) {
     // Each piece needs one click (None to One); a piece pushed past it goes back to None, or to
-    // One when it matched before. Reset does not forget the matches.
+    // One when it matched before. A matching piece is counted at every check, so it may stand in
+    // the list more than once. Reset does not forget the matches.
     struct Case {
         int pieceCount;
         std::vector<int> clicks;  // piece indices; -1 is the reset button

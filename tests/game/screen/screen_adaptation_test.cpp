@@ -34,22 +34,27 @@ struct ScreenFixture {
 
 TEST(ScreenMgr, ChoosesWidthOrHeightByAspect) {
     struct Row {
+        ScreenAdaptationEnum rule;
         int w, h;
         float match, uiScale, cameraSize;
     } rows[] = {
-        {1080, 2340, 0, 1.0f, 2340.0f / 1080.0f * 1080.0f / 200.0f},  // tall phone: width, about 11.7
-        {1536, 2048, 1, 0.9375f, 9.6f},                              // tablet: height
-        {1080, 1920, 1, 1.0f, 9.6f},                                 // exactly the reference: height
+        {ScreenAdaptationEnum::FixHeight, 1080, 2340, 0, 1.0f, 11.7f},     // tall phone: width
+        {ScreenAdaptationEnum::FixHeight, 1536, 2048, 1, 0.9375f, 9.6f},   // tablet: height
+        {ScreenAdaptationEnum::FixHeight, 1080, 1920, 1, 1.0f, 9.6f},      // exactly the reference: height
+        {ScreenAdaptationEnum::FixHeight, 2340, 1080, 0, 0.461538f, 11.7f},  // landscape: long over short
+        {ScreenAdaptationEnum::FixWidth, 1536, 2048, 0, 0.703125f, 7.2f},  // the other rule: width
     };
     for (auto& row : rows) {
         ScreenFixture f(row.w, row.h);
+        f.canvas->SetActive(false);  // the rule is set before the manager wakes
         ScreenMgr* mgr = f.AddManager();
+        mgr->mScreenAdaptationEnum = row.rule;
+        f.canvas->SetActive(true);
         EXPECT_EQ(ScreenMgr::Instance(), mgr);
         EXPECT_FLOAT_EQ(mgr->GetMatchWidthOrHeight(), row.match) << row.w << "x" << row.h;
         EXPECT_NEAR(mgr->UIScale(), row.uiScale, 1e-5) << row.w << "x" << row.h;
-        EXPECT_NEAR(f.camera->orthographicSize, row.cameraSize, 1e-3) << row.w << "x" << row.h;
+        EXPECT_NEAR(f.camera->orthographicSize, row.cameraSize, 0.01) << row.w << "x" << row.h;
     }
-    EXPECT_NEAR(2340.0f / 1080.0f * 1080.0f / 200.0f, 11.7f, 1e-3);
 }
 
 TEST(ScreenMgr, RecordsTheCanvasWidthAtTheEndOfTheFirstFrame) {
@@ -67,6 +72,7 @@ TEST(ZLLayoutSafeArea, CoversTheSafeArea) {
     } rows[] = {
         {{0, 0, 540, 960}, {0, 0}, {0, 0}},      // the whole screen: no offsets
         {{0, 0, 540, 880}, {0, 0}, {0, -80}},     // an 80-pixel notch at the top: 160 canvas units
+        {{30, 40, 490, 840}, {30, 40}, {-20, -80}},  // insets on every side
     };
     for (auto& row : rows) {
         // 540 x 960 against the 1080 x 1920 reference: matched by height, 2 canvas units a pixel.

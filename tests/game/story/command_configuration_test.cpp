@@ -164,13 +164,6 @@ TEST_F(CommandConfigurationTest, AConfigurationFaultIsLoggedWithItsCommandAndBlo
          "ChangeSprite", "neither a sprite nor a SpritePath"},
         {"LoadAudio without a picture", [image](auto& t) { t.template Faulty<LoadAudio>("LoadAudio").Img = image; },
          "LoadAudio", "neither a sprite nor a SpritePath"},
-        {"ChangeSprite with a path to nothing",
-         [image](auto& t) {
-             auto& c = t.template Faulty<ChangeSprite>("ChangeSprite");
-             c.Img = image;
-             c.SpritePath = "Sprites/Nowhere";
-         },
-         "ChangeSprite", "no sprite at \"Sprites/Nowhere\""},
         {"ChangeSprite without an image",
          [](auto& t) { t.template Faulty<ChangeSprite>("ChangeSprite").SpritePath = "Sprites/Lamp"; }, "ChangeSprite",
          "no target Img"},
@@ -199,6 +192,22 @@ TEST_F(CommandConfigurationTest, AConfigurationFaultIsLoggedWithItsCommandAndBlo
     }
 }
 
+TEST_F(CommandConfigurationTest, ChangeSpriteWithAPathToNothingClearsThePictureAndGoesOn) {
+    auto* plain = engine::GameObject::Create("Plain", true);
+    auto* image = plain->AddComponent<engine::Image>();
+    image->set_sprite(engine.resources().LoadSprite("Sprites/Lamp"));
+    ASSERT_NE(image->sprite(), nullptr);
+    auto& command = Faulty<ChangeSprite>("ChangeSprite");
+    command.Img = image;
+    command.SpritePath = "Sprites/Nowhere";
+    LogCapture log;
+    story->ExecuteBlock("Faulty1");
+    Tick();
+    EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_EQ(Held(0), 1) << "the block went on to store item 1";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no sprite at \"Sprites/Nowhere\""));
+}
+
 TEST(StoryValidationTest, TheValidatorReportsEveryFaultyCommandBeforePlay) {
     engine::Engine engine;
     flowchart::RegisterFlowchartTypes(engine.registry());
@@ -208,26 +217,39 @@ TEST(StoryValidationTest, TheValidatorReportsEveryFaultyCommandBeforePlay) {
     engine.resources().AddRoot(std::string(LR_TEST_DATA_DIR) + "/Resources");
     std::vector<engine::LoadProblem> problems =
         engine::SceneLoader::Check(std::string(LR_TEST_DATA_DIR) + "/Resources/Scenes/BadStory.json");
-    const char* expected[][2] = {
-        {"/commands/0/SpritePath", "Error: No sprite or SpritePath specified"},
-        {"/commands/1/SpritePath", "Error: No sprite or SpritePath specified"},
-        {"/commands/2/Img", "Error: No target Img specified"},
-        {"/commands/3/UI", "\"Picture\" has no CanvasGroup"},
-        {"/commands/4/UI", "Error: No target UI specified"},
-        {"/commands/5/PanelName", "PanelName \"top_panel\" names no UIPanelType"},
-        {"/commands/6/PanelName", "PanelName \"\" names no UIPanelType"},
-        {"/commands/7/targetObjectName", "Error: No target object specified"},
-        {"/commands/8/methodName", "Error: No named method specified"},
-        {"/commands/9/SpritePath", "no sprite at \"Sprites/Nowhere\""},
+    // Configurations that cannot run are errors; ones that run harmlessly and do nothing are
+    // warnings. Each names the object and the component, at the component's place in the file.
+    struct Expected {
+        const char* pointer;
+        const char* message;
+        bool warning;
     };
-    for (auto& e : expected) {
-        SCOPED_TRACE(e[0]);
+    const Expected expected[] = {
+        {"/commands/0/SpritePath", "\"Story\" ChangeSprite: Error: No sprite or SpritePath specified", false},
+        {"/commands/1/SpritePath", "\"Story\" LoadAudio: Error: No sprite or SpritePath specified", false},
+        {"/commands/2/Img", "Error: No target Img specified", false},
+        {"/commands/3/UI", "\"Picture\" has no CanvasGroup", false},
+        {"/commands/4/UI", "Error: No target UI specified", false},
+        {"/commands/5/PanelName", "PanelName \"top_panel\" names no UIPanelType", false},
+        {"/commands/6/PanelName", "PanelName \"\" names no UIPanelType", false},
+        {"/commands/7/targetObjectName", "\"Story\" CallMethodByName: Error: No target object specified", true},
+        {"/commands/8/methodName", "Error: No named method specified", true},
+        {"/commands/9/SpritePath", "no sprite at \"Sprites/Nowhere\"", true},
+        {"/objects/0/children/1/components/1", "\"Crate\" ItemFollowMouse: Flowchart: flowchart \"Story\" declares no bool \"IsCanTri\"", true},
+        {"/objects/0/children/2/components/0", "\"EmptySlot\" Slot: a Slot needs an Image on its object", false},
+        {"/objects/0/children/2/components/0", "\"EmptySlot\" Slot: PreItem: no object template", false},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.pointer);
         bool found = false;
         for (auto& p : problems)
-            if (p.pointer.ends_with(e[0]) && p.message.find(e[1]) != std::string::npos) found = true;
+            if (p.pointer.ends_with(e.pointer) && p.message.find(e.message) != std::string::npos && p.warning == e.warning)
+                found = true;
         EXPECT_TRUE(found);
     }
-    EXPECT_EQ(problems.size(), std::size(expected));
+    std::string all;
+    for (auto& p : problems) all += p.ToString() + "\n";
+    EXPECT_EQ(problems.size(), std::size(expected)) << all;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The sprite cache and the mesh effects.
+// The sprite cache, the mesh effects, the small scene components and the toast.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -10,7 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/mesh_effects.h"
+#include "game/ui/game_tool.h"
 #include "game/ui/texture_cache.h"
+#include "game/ui/toast.h"
+#include "game/ui/ui_helpers.h"
 
 namespace {
 
@@ -91,6 +94,72 @@ TEST_F(UiHelpers, TextSpacingMovesEachCharacterByItsIndex) {
     }
     auto one = build("a", 0), oneSpaced = build("a", 2);
     for (size_t i = 0; i < one.vertices.size(); ++i) EXPECT_FLOAT_EQ(oneSpaced.vertices[i].position.x, one.vertices[i].position.x);
+}
+
+// Return_Bt: the button's horizontal place is fixed relative to "Canvas" (anchored at its
+// centre), its height kept and moved by Yoffset, and it goes back under its own parent.
+TEST_F(UiHelpers, AReturnButtonTakesItsOffsetFromTheCanvasAndKeepsItsParent) {
+    canvas->rectTransform()->set_sizeDelta({1000, 2000});
+    engine::GameObject* group = engine::GameObject::Create("Group", canvas->transform(), true);
+    group->rectTransform()->set_anchoredPosition({300, 100});
+    engine::GameObject* button = engine::GameObject::Create("Back", group->transform(), true);
+    button->rectTransform()->set_anchoredPosition({-50, 40});
+    auto* back = button->AddComponent<Return_Bt>();
+    back->Xoffset = -400;
+    back->Yoffset = 10;
+    Tick();
+    EXPECT_EQ(button->transform()->parent(), group->transform());
+    engine::Vector3 world = button->transform()->position(), canvasCentre = canvas->transform()->position();
+    EXPECT_NEAR(world.x - canvasCentre.x, -400, 1e-3);
+    EXPECT_NEAR(world.y - canvasCentre.y, 100 + 40 + 10, 1e-3);
+}
+
+TEST_F(UiHelpers, HidingScriptsHideTheirObjectOrItsClicksOnly) {
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden", canvas->transform(), true);
+    auto* image = hidden->AddComponent<engine::Image>();
+    engine::GameObject* inner = engine::GameObject::Create("Inner", hidden->transform(), true);
+    auto* innerImage = inner->AddComponent<engine::Image>();
+    hidden->AddComponent<HideSceneObjectScript>();
+
+    engine::GameObject* deaf = engine::GameObject::Create("Deaf", canvas->transform(), true);
+    auto* deafImage = deaf->AddComponent<engine::Image>();
+    auto* deafText = deaf->AddComponent<engine::Text>();
+    engine::GameObject* below = engine::GameObject::Create("Below", deaf->transform(), true);
+    auto* belowImage = below->AddComponent<engine::Image>();
+    deaf->AddComponent<HideRaycastScript>();
+    Tick();
+
+    EXPECT_FALSE(hidden->activeSelf());
+    for (engine::Image* i : {image, innerImage}) {
+        EXPECT_EQ(i->color(), engine::Color(0, 0, 0, 0));
+        EXPECT_FALSE(i->raycastTarget());
+    }
+    EXPECT_TRUE(deaf->activeSelf());
+    EXPECT_FALSE(deafImage->raycastTarget());
+    EXPECT_FALSE(deafText->raycastTarget());
+    EXPECT_TRUE(belowImage->raycastTarget()) << "only its own object's graphics";
+    EXPECT_EQ(deafImage->color(), engine::Color::white());
+}
+
+// The desktop's toast shows the text over everything under "UICanvas" for a moment.
+TEST_F(UiHelpers, AToastShowsOverTheGameForAMoment) {
+    engine::GameObject* root = engine::GameObject::Create("UICanvas", true);
+    root->AddComponent<engine::Canvas>();
+    engine::GameObject::Create("Panel", root->transform(), true);
+    toast::Show("Saved");
+    Tick();
+    engine::Transform* shown = root->transform()->Find("Toast");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shown->GetSiblingIndex(), root->transform()->childCount() - 1) << "drawn over the rest";
+    EXPECT_EQ(shown->Find("Text")->gameObject()->GetComponent<engine::Text>()->text(), "Saved");
+    engine.RunFor(toast::kSeconds - 0.5f);
+    toast::Show("Again");  // a new toast starts its own moment
+    engine.RunFor(1.0f);
+    EXPECT_TRUE(shown->gameObject()->activeSelf());
+    EXPECT_EQ(shown->Find("Text")->gameObject()->GetComponent<engine::Text>()->text(), "Again");
+    engine.RunFor(toast::kSeconds);
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
-#include "game/puzzles/order_lock_support.h"
+#include "game/puzzles/lock_support.h"
 
 #include <cmath>
 
+#include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/load_context.h"
 #include "engine/log.h"
 #include "flowchart/flowchart.h"
 #include "flowchart/variable.h"
 #include "game/core/game_facade.h"
 
-namespace orderlock {
+namespace locks {
 
 void PlaySound(const std::string& block) {
     if (GameFacade* game = GameFacade::Instance()) game->BlockStartExecution(block);
 }
+
+void PlayClickSound() { PlaySound("AnNiu3Clip"); }
 
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock) {
     if (!story) {
@@ -20,6 +24,10 @@ void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, con
         return;
     }
     story->SetBooleanVariable(variable, true);
+}
+
+std::string Who(const engine::Component& c, const char* type) {
+    return "\"" + c.gameObject()->name() + "\" " + type + ": ";
 }
 
 void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std::string& variable,
@@ -35,4 +43,4 @@ void RequireStoryBool(const engine::Ref<flowchart::Flowchart>& story, const std:
 
 std::string WholeNumber(float value) { return std::to_string(std::lround(value)); }
 
-}  // namespace orderlock
+}  // namespace locks

@@ -1,0 +1,43 @@
+#include "engine/sdl/mixer_library.h"
+
+#include <SDL_loadso.h>
+
+#include <optional>
+
+namespace engine::sdl {
+namespace {
+
+std::optional<MixerLibrary> LoadMixer() {
+    void* so = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!so) return std::nullopt;
+    MixerLibrary m;
+    bool found = true;
+    auto get = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(so, name));
+        found = found && fn;
+    };
+    get(m.Init, "Mix_Init");
+    get(m.Quit, "Mix_Quit");
+    get(m.OpenAudio, "Mix_OpenAudio");
+    get(m.CloseAudio, "Mix_CloseAudio");
+    get(m.AllocateChannels, "Mix_AllocateChannels");
+    get(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+    get(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+    get(m.Playing, "Mix_Playing");
+    get(m.HaltChannel, "Mix_HaltChannel");
+    get(m.FreeChunk, "Mix_FreeChunk");
+    if (!found) {
+        SDL_UnloadObject(so);
+        return std::nullopt;
+    }
+    return m;  // the library stays loaded: chunks and the device live until the process ends
+}
+
+}  // namespace
+
+const MixerLibrary* MixerLibrary::Get() {
+    static const std::optional<MixerLibrary> library = LoadMixer();
+    return library ? &*library : nullptr;
+}
+
+}  // namespace engine::sdl

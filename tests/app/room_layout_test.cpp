@@ -1,0 +1,118 @@
+// Every room as a player sees it on the screens the game adapts to: its canvas follows the main
+// canvas through the room's camera, and everything it draws (but the pictures that fill the whole
+// screen, such as the background and the close-ups' backdrops) lies on the screen between the top
+// bar and the inventory bar, with every clickable big enough for a finger.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/register_all_types.h"
+#include "app/resource_roots.h"
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/graphic.h"
+#include "flowchart/clickable.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+// Screen pixels (from the lower left) of an object's rectangle, through the camera when its canvas
+// is drawn by one.
+Box OnScreen(engine::GameObject* object, const engine::Camera* camera) {
+    engine::Vector3 c[4];
+    object->rectTransform()->GetWorldCorners(c);
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (auto corner : c) {
+        if (camera) corner = camera->WorldToScreenPoint(corner);
+        b.left = std::min(b.left, corner.x);
+        b.right = std::max(b.right, corner.x);
+        b.bottom = std::min(b.bottom, corner.y);
+        b.top = std::max(b.top, corner.y);
+    }
+    return b;
+}
+
+bool TakesClicks(engine::GameObject* o) {
+    return o->GetComponent<flowchart::Clickable>() || o->GetComponent<engine::Button>() || o->GetComponent<engine::EventTrigger>();
+}
+
+struct ScreenCase {
+    const char* name;
+    int width, height, notchTop;
+};
+
+TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
+    const ScreenCase screens[] = {
+        {"reference 1080x1920", 1080, 1920, 0},
+        {"tall phone 1080x2340", 1080, 2340, 0},
+        {"tall phone with a notch", 1080, 2340, 160},
+        {"tablet 1536x2048", 1536, 2048, 0},
+    };
+    for (const ScreenCase& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        engine::Engine e;
+        e.screen().width = screen.width;
+        e.screen().height = screen.height;
+        e.screen().safeArea = {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height - screen.notchTop)};
+        e.screen().safeAreaSet = true;
+        e.application().persistentDataPath = sdltest::TempDir("room-layout").string();
+        app::AddResourceRoots(e.resources(), {});
+        app::RegisterAllTypes(e.registry());
+        e.LoadSceneNow("Start");
+        e.Tick(1 / 60.0f);
+        engine::Transform* ui = engine::GameObject::Find("UICanvas")->transform();
+        float playTop = OnScreen(ui->Find("Top_Panel/Bar")->gameObject(), nullptr).bottom;
+        float playBottom = OnScreen(ui->Find("ItemInventoryTab_Panel/Bar")->gameObject(), nullptr).top;
+        float scale = std::min(screen.width / 1080.0f, screen.height / 1920.0f);
+
+        int rooms = 0;
+        for (const std::string& path : e.resources().ListPaths("Scenes", "json")) {
+            std::string scene = path.substr(path.rfind('/') + 1);
+            scene = scene.substr(0, scene.rfind('.'));
+            if (scene.rfind("Level", 0) != 0) continue;
+            SCOPED_TRACE(scene);
+            ++rooms;
+            e.LoadSceneNow(scene);
+            e.Tick(1 / 60.0f);
+            engine::GameObject* room = engine::GameObject::Find("Canvas");
+            ASSERT_NE(room, nullptr);
+            auto* canvas = room->GetComponent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_EQ(canvas->renderMode, engine::RenderMode::ScreenSpaceCamera) << "the room's canvas follows the main canvas";
+            const engine::Camera* camera = engine::Camera::main();
+            ASSERT_NE(camera, nullptr);
+            room->Walk(
+                [&](engine::GameObject* o) {
+                    if (o == room || !o->GetComponent<engine::Graphic>()) return;
+                    Box b = OnScreen(o, camera);
+                    bool fillsScreen = b.left <= 0.5f && b.right >= screen.width - 0.5f && b.bottom <= 0.5f &&
+                                       b.top >= screen.height - 0.5f;
+                    if (fillsScreen) return;
+                    EXPECT_LE(b.top, playTop + 0.5f) << o->name() << " reaches under the top bar";
+                    EXPECT_GE(b.bottom, playBottom - 0.5f) << o->name() << " reaches under the inventory bar";
+                    EXPECT_GE(b.left, -0.5f) << o->name() << " is cut at the left edge";
+                    EXPECT_LE(b.right, screen.width + 0.5f) << o->name() << " is cut at the right edge";
+                    if (TakesClicks(o)) {
+                        EXPECT_GE((b.right - b.left) / scale, 109.5f) << o->name() << " is too narrow to hit";
+                        EXPECT_GE((b.top - b.bottom) / scale, 109.5f) << o->name() << " is too low to hit";
+                    }
+                },
+                true);
+        }
+        EXPECT_GE(rooms, 18);
+    }
+}
+
+}  // namespace
