@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
+#include "game/ads/ads_manager.h"
 #include "game/ads/ads_utils.h"
 #include "game/ads/ex_ads_manager.h"
 #include "game/ads/plugin_sdk_util.h"
@@ -34,6 +35,10 @@ void ZlSdk::OnSingletonInit() {
 }
 
 void ZlSdk::Init() {
+    // A later start in the same process (another engine: the program's tests) starts the adverts
+    // afresh: those of an earlier start belong to the bus, scheduler and plug-in replaced here.
+    EXADSManager::Init(nullptr);
+    ZLAdsManager::Reset();
     Zell::ZLEventManager::SetSP(std::make_unique<Zell::ZLEventManager>());
     Zell::ZLSchedule::SetSP(std::make_unique<Zell::ZLSchedule>());
     EXPluginSDKUtil::Init(key);
