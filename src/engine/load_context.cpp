@@ -1,6 +1,7 @@
 #include "engine/load_context.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 
 namespace engine {
@@ -50,7 +51,12 @@ std::shared_ptr<Sprite> LoadContext::LoadSprite(const std::string& written) {
 
 std::shared_ptr<AudioClip> LoadContext::LoadAudioClip(const std::string& path) {
     auto clip = Engine::Current().resources().LoadAudioClip(path);
-    if (!clip) throw FieldError("no audio clip \"" + path + "\"");
+    if (clip) return clip;
+    // The room still loads; the sound stays silent.
+    Debug::LogError("sound", LoadProblem{file(), Pointer(), "no sound file for \"" + path + "\" (.wav or .ogg); it stays silent"}.ToString());
+    clip = std::make_shared<AudioClip>();
+    clip->name = path.substr(path.find_last_of('/') + 1);
+    clip->path = path;
     return clip;
 }
 

@@ -43,6 +43,9 @@ public:
     virtual void LoadTexture(Texture& texture) {}
     virtual void PlaySound(const AudioClip& clip) {}
     virtual bool IsSoundPlaying() const { return false; }
+    // The looping music channel (room ambience): one clip at a time, faded in and out.
+    virtual void PlayMusic(const AudioClip& clip, float fadeInSeconds) {}
+    virtual void StopMusic(float fadeOutSeconds) {}
     virtual void OpenURL(const std::string& url) {}
     virtual const FontMetrics& Fonts() const;
     // Tells the backend the game's language, for the choice of font face.

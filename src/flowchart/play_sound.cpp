@@ -1,16 +1,15 @@
 #include "flowchart/play_sound.h"
 
-#include "engine/application.h"
-#include "engine/engine.h"
+#include "engine/audio.h"
 #include "flowchart/command_colors.h"
 
 namespace flowchart {
 
 void PlaySound::OnEnter() {
-    if (soundClip) {
-        if (engine::AudioListener::volume() > 0) engine::Engine::Current().platform().PlaySound(*soundClip);
-    }
-    else LogCommandError("no sound clip to play");
+    if (soundClip)
+        engine::Audio::PlayEffect(*soundClip);
+    else
+        LogCommandError("no sound clip to play");
     Continue();
 }
 

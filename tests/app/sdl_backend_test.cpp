@@ -1,11 +1,20 @@
 // The desktop backend on hand-made draw lists: placement and colours of triangles, textures,
 // glyph quads from the atlas, the font face chosen by language, input events, sound without a
 // sound card, and the idle frame that draws nothing.
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/audio_worker.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/locale.h"
+#include "engine/sdl/mixer_library.h"
+#include "engine/sdl/music_player.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/sound_player.h"
 #include "sdl_test_support.h"
@@ -331,6 +340,71 @@ TEST(SdlSound, PlaysOnADeviceAndIsQuietlyOffWithout) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     off.Play(wav);
     EXPECT_FALSE(off.Playing());
+}
+
+TEST(SdlSound, MusicLoopsAndFadesAndAnUnreadableFileIsLoggedAndLeavesItSilent) {
+    auto dir = sdltest::TempDir("music");
+    auto wav = (dir / "loop.wav").string();
+    sdltest::WriteToneWav(wav, 0.5f);
+    std::ofstream(dir / "broken.wav") << "RIFF?";
+    engine::sdl::SoundPlayer player(true);
+    ASSERT_TRUE(player.on());
+    const engine::sdl::MixerLibrary* mix = engine::sdl::MixerLibrary::Get();
+    engine::LogCapture log;
+    {
+        engine::sdl::MusicPlayer music(player);
+        music.Play(wav, 100);
+        EXPECT_TRUE(mix->PlayingMusic());
+        music.Stop(500);
+        EXPECT_EQ(mix->FadingMusic(), MIX_FADING_OUT);
+        music.Play(wav, 0);  // starts once the fade has ended
+        EXPECT_TRUE(mix->PlayingMusic());
+        EXPECT_NE(mix->FadingMusic(), MIX_FADING_OUT);
+        music.Play((dir / "broken.wav").string(), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read sound " + (dir / "broken.wav").string()));
+        EXPECT_EQ(mix->FadingMusic(), MIX_FADING_OUT);  // what played fades away
+    }
+    EXPECT_FALSE(mix->PlayingMusic());
+}
+
+TEST(SdlSound, AnAmbienceAskedForBeforeTheDeviceOpensWaitsForItAndStartsWithTheFirstSound) {
+    auto dir = sdltest::TempDir("ambience");
+    engine::AudioClip loop, click;
+    loop.file = (dir / "loop.wav").string();
+    click.file = (dir / "click.wav").string();
+    sdltest::WriteToneWav(loop.file, 0.5f);
+    sdltest::WriteToneWav(click.file, 2.0f);
+    SdlPlatformOptions o;
+    o.width = 40;
+    o.height = 40;
+    SdlPlatform p(o);
+    const engine::sdl::MixerLibrary* mix = engine::sdl::MixerLibrary::Get();
+    ASSERT_TRUE(mix);
+    p.PlayMusic(loop, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(mix->PlayingMusic()) << "the first frames opened the device";
+    p.PlaySound(click);
+    auto eventually = [](auto holds) {
+        for (int i = 0; i < 500 && !holds(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return holds();
+    };
+    // The platform answers once the device is open, after which the mixer may be asked directly.
+    ASSERT_TRUE(eventually([&] { return p.IsSoundPlaying(); }));
+    EXPECT_TRUE(eventually([&] { return mix->PlayingMusic() != 0; }));
+}
+
+TEST(SdlSound, TheAudioWorkerRunsCallsInOrderOffTheCallingThread) {
+    std::vector<int> ran;
+    std::thread::id caller = std::this_thread::get_id(), worker;
+    engine::sdl::AudioWorker audio;
+    for (int i = 0; i < 3; ++i)
+        audio.Post([&, i] {
+            ran.push_back(i);
+            worker = std::this_thread::get_id();
+        });
+    audio.Flush();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_NE(worker, caller);
 }
 
 }  // namespace

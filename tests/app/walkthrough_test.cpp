@@ -57,6 +57,7 @@ expect visible Canvas/OpenButton
 expect text Canvas/OpenButton/Label "Open"
 expect file note.txt "hello there"
 expect file note.txt contains "there"
+expect no log "Missing"
 click Canvas/WarnButton
 expect log "Missing"
 )");
@@ -77,6 +78,7 @@ TEST_F(Walkthrough, AFailingExpectationNamesTheLineAndWhatWasFound) {
         {"expect absent Canvas/Cover\n", "failed: Canvas/Cover exists"},
         {"expect file note.txt \"bye\"\n", "failed: the file holds hello there"},
         {"expect log \"never said\"\n", "failed: no such message was logged"},
+        {"click Canvas/WarnButton\nexpect no log \"Missing\"\n", "failed: such a message was logged"},
     };
     for (auto& row : rows) {
         auto [code, err] = Play(row.script);

@@ -33,6 +33,7 @@ TEST_F(SoundCommands, PlaySoundPlaysItsClipAndAMissingClipIsAnErrorThatDoesNotSt
     LogCapture log;
     fc.ExecuteBlock("Door");
     EXPECT_EQ(Played(), Strings{"Audio/door"});
+    EXPECT_TRUE(log.Contains(LogLevel::Log, "played Audio/door"));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "flowchart \"Story\", block \"Door\", command 1 (PlaySound): no sound clip to play"));
     EXPECT_EQ(Journal(), Strings{"after"});
@@ -49,6 +50,16 @@ TEST_F(SoundCommands, WithTheVolumeAtZeroNothingIsPlayedAndTheBlockGoesOn) {
     engine::AudioListener::set_volume(1);
     fc.ExecuteBlock("Door");
     EXPECT_EQ(Played(), Strings{"Audio/door"});
+}
+
+TEST_F(SoundCommands, AClipWithoutAFileLoadsWithAnErrorNamingItAndStaysSilent) {
+    LogCapture log;
+    Flowchart& fc = LoadStory("[]", R"([{"name": "Door", "commands": [{"type": "PlaySound", "soundClip": "Audio/gone"},
+        {"type": "Record", "label": "after"}]}])");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no sound file for \"Audio/gone\""));
+    fc.ExecuteBlock("Door");
+    EXPECT_EQ(Played(), Strings{});
+    EXPECT_EQ(Journal(), Strings{"after"});
 }
 
 class SceneCommands : public FlowchartTest {};

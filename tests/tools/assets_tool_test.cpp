@@ -97,4 +97,29 @@ TEST_F(AssetsToolTest, BadInvocationsFailWithAMessage) {
     EXPECT_FALSE(fs::exists(Path("x")));
 }
 
+TEST_F(AssetsToolTest, SynthSoundRefusesABadDescriptionNamingTheFileAndThePlace) {
+    struct Case {
+        const char* description;
+        const char* message;
+    } cases[] = {
+        {"not json", "parse error"},
+        {R"({"rms": -20, "voices": [{"wave": "sine", "length": 0.1, "freq": 440}]})", "\"length\" is missing"},
+        {R"({"length": 0.2, "rms": -20, "voices": []})", "\"voices\" must be a non-empty list"},
+        {R"({"length": 0.2, "rms": -20, "voices": [{"wave": "saw", "length": 0.1}]})", "voice 0: \"wave\" must be"},
+        {R"({"length": 0.2, "rms": -20, "voices": [{"wave": "noise", "length": 0.1},
+            {"wave": "sine", "length": 0.1}]})", "voice 1: \"freq\" is missing"},
+        {R"({"length": 0.2, "rms": -20, "voices": [{"wave": "sine", "length": 0.1, "freq": "A"}]})",
+         "voice 0: \"freq\" must be a number"},
+        {R"({"length": 0.2, "rms": -20, "voices": [{"wave": "sine", "at": 0.5, "length": 0.1, "freq": 440}]})",
+         "the sound is silent"},
+    };
+    for (const auto& c : cases) {
+        Write("bad.sound.json", c.description);
+        EXPECT_EQ(Run({"synth-sound", Path("bad.sound.json"), Path("bad.wav")}), 1) << c.message;
+        EXPECT_NE(Stderr().find(Path("bad.sound.json").string() + ": "), std::string::npos) << Stderr();
+        EXPECT_NE(Stderr().find(c.message), std::string::npos) << Stderr();
+        EXPECT_FALSE(fs::exists(Path("bad.wav")));
+    }
+}
+
 }  // namespace

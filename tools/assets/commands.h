@@ -19,5 +19,6 @@ int DecryptConfig(std::span<const std::string_view> args);
 int PackSheet(std::span<const std::string_view> args);
 int EncryptLang(std::span<const std::string_view> args);
 int DecryptLang(std::span<const std::string_view> args);
+int SynthSound(std::span<const std::string_view> args);
 
 }  // namespace assets

@@ -24,6 +24,8 @@ constexpr std::array kCommands{
     Command{"encrypt-lang", "--key KEY [--face F] IN.json OUT   protect a language file (AES-128-ECB, Base64)",
             &assets::EncryptLang},
     Command{"decrypt-lang", "--key KEY IN OUT.json   read a protected language file back", &assets::DecryptLang},
+    Command{"synth-sound", "IN.sound.json OUT.wav   render a sound description into a 44.1 kHz 16-bit WAV",
+            &assets::SynthSound},
 };
 
 int Usage() {

@@ -41,11 +41,19 @@ int main(int argc, char** argv) {
         if (auto f = e.resources().FindFile(path, {".prefab.json"})) files.push_back(*f);
 
     size_t problems = 0, warnings = 0;
-    for (auto& file : files)
+    engine::LogCapture log;  // a missing sound file is only logged when a room loads: here it counts
+    for (auto& file : files) {
+        log.Clear();
         for (auto& p : engine::SceneLoader::Check(file)) {
             std::cout << p.ToString() << "\n";
             ++(p.warning ? warnings : problems);
         }
+        for (auto& entry : log.Entries())
+            if (entry.level == engine::LogLevel::Error && entry.channel == "sound") {
+                std::cout << entry.message << "\n";
+                ++problems;
+            }
+    }
     std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
               << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
     return problems ? 1 : 0;

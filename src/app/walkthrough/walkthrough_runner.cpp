@@ -206,6 +206,7 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
             return text.find(step.value) != std::string::npos ? "" : "the file holds " + text;
         }
         case K::ExpectLog: return log_.ContainsAny(step.value) ? "" : "no such message was logged";
+        case K::ExpectNoLog: return log_.ContainsAny(step.value) ? "such a message was logged" : "";
         case K::ExpectQuit: return engine_.application().quitRequested ? "" : "the game goes on";
         default: return "not an expectation";
     }

@@ -182,6 +182,10 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                 need(3, "expect log \"TEXT\"");
                 s.kind = K::ExpectLog;
                 s.value = w[2];
+            } else if (what == "no" && w.size() >= 3 && w[2] == "log") {
+                need(4, "expect no log \"TEXT\"");
+                s.kind = K::ExpectNoLog;
+                s.value = w[3];
             } else if (what == "quit") {
                 need(2, "expect quit");
                 s.kind = K::ExpectQuit;

@@ -26,6 +26,13 @@ std::optional<MixerLibrary> LoadMixer() {
     get(m.Playing, "Mix_Playing");
     get(m.HaltChannel, "Mix_HaltChannel");
     get(m.FreeChunk, "Mix_FreeChunk");
+    get(m.LoadMUS, "Mix_LoadMUS");
+    get(m.FreeMusic, "Mix_FreeMusic");
+    get(m.FadeInMusic, "Mix_FadeInMusic");
+    get(m.FadeOutMusic, "Mix_FadeOutMusic");
+    get(m.HaltMusic, "Mix_HaltMusic");
+    get(m.PlayingMusic, "Mix_PlayingMusic");
+    get(m.FadingMusic, "Mix_FadingMusic");
     if (!found) {
         SDL_UnloadObject(so);
         return std::nullopt;

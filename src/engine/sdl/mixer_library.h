@@ -18,6 +18,14 @@ struct MixerLibrary {
     decltype(&Mix_Playing) Playing = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    // The music channel (room ambience).
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
+    decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_FadingMusic) FadingMusic = nullptr;
 
     // The library, loaded on the first call (from any one thread) and kept for the process;
     // null when it cannot be loaded (SDL_GetError says why).

@@ -466,9 +466,54 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
 
 // ---- sound, services, pacing ----
 
-void SdlPlatform::PlaySound(const AudioClip& clip) { sound_.Play(clip.file); }
+void SdlPlatform::PlaySound(const AudioClip& clip) {
+    RequestAudio();  // the first sound opens the device rather than being lost
+    audio_.Post([this, file = clip.file] {
+        sound_.Play(file);
+        audioSettled_ = true;
+    });
+}
 
-bool SdlPlatform::IsSoundPlaying() const { return sound_.Playing(); }
+void SdlPlatform::PlayMusic(const AudioClip& clip, float fadeInSeconds) {
+    const int ms = static_cast<int>(fadeInSeconds * 1000);
+    if (audioRequested_) PostMusic(clip.file, ms);
+    else pendingMusic_ = PendingMusic{clip.file, ms};  // starts when the device opens
+}
+
+void SdlPlatform::StopMusic(float fadeOutSeconds) {
+    pendingMusic_.reset();
+    if (!audioRequested_) return;
+    musicWorker_.Post([this, ms = static_cast<int>(fadeOutSeconds * 1000)] {
+        WaitForAudioSettled();
+        music_.Stop(ms);
+    });
+}
+
+void SdlPlatform::PostMusic(const std::string& file, int fadeInMs) {
+    musicWorker_.Post([this, file, fadeInMs] {
+        WaitForAudioSettled();
+        music_.Play(file, fadeInMs);
+    });
+}
+
+void SdlPlatform::WaitForAudioSettled() const {
+    // The effects' worker opens the device (asked for before any music); only then may a second
+    // thread use the sound player.
+    while (!audioSettled_) SDL_Delay(5);
+}
+
+void SdlPlatform::RequestAudio() {
+    if (audioRequested_) return;
+    audioRequested_ = true;
+    audio_.Post([this] {
+        sound_.on();
+        audioSettled_ = true;
+    });
+    if (pendingMusic_) PostMusic(pendingMusic_->file, pendingMusic_->fadeInMs);
+    pendingMusic_.reset();
+}
+
+bool SdlPlatform::IsSoundPlaying() const { return audioSettled_ && sound_.Playing(); }
 
 void SdlPlatform::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Debug::LogError("cannot open " + url + ": " + SDL_GetError());
@@ -479,7 +524,7 @@ void SdlPlatform::SetLanguage(const std::string& language) { atlas_.SetFace(Find
 float SdlPlatform::WaitForNextFrame(bool idle) {
     if (offscreen_) return fixedStep;  // screenshots: the same frames as a headless run
     // The first idle moment opens the audio device, away from the first frames.
-    if (idle) sound_.OpenInBackground();
+    if (idle) RequestAudio();
     FramePacer::Wake wake = pacer_.Wait(idle);
     skipNextRender_ = idle && !wake.eventArrived;
     return wake.dt;

@@ -15,8 +15,10 @@
 // back key, closing the window quits.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@
 #include "engine/sdl/glyph_atlas.h"
 #include "engine/sdl/scaled_copies.h"
 #include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/audio_worker.h"
+#include "engine/sdl/music_player.h"
 #include "engine/sdl/sound_player.h"
 #include "engine/sdl/start_environment.h"
 #include "engine/sdl/texture_cache.h"
@@ -62,6 +66,8 @@ public:
     void LoadTexture(Texture& texture) override;
     void PlaySound(const AudioClip& clip) override;
     bool IsSoundPlaying() const override;
+    void PlayMusic(const AudioClip& clip, float fadeInSeconds) override;
+    void StopMusic(float fadeOutSeconds) override;
     void OpenURL(const std::string& url) override;
     const FontMetrics& Fonts() const override { return atlas_; }
     void SetLanguage(const std::string& language) override;
@@ -80,6 +86,11 @@ public:
     const GlyphAtlas& glyphAtlas() const { return atlas_; }
 
 private:
+    // Opens the audio device on the audio worker, once: the first time the game is idle, or at
+    // the first sound effect. Ambience asked for before then waits for it.
+    void RequestAudio();
+    void PostMusic(const std::string& file, int fadeInMs);
+    void WaitForAudioSettled() const;
     // Where the frames go: a window with its renderer, or a surface with a software renderer.
     struct Target {
         SdlPtr<SDL_Window> window;
@@ -119,6 +130,19 @@ private:
     DamageTracker damage_;
     bool everythingChanged_ = true;
     SoundPlayer sound_;
+    MusicPlayer music_{sound_};
+    // The effects and the device's opening run on the audio worker, the music on its own worker
+    // (it waits for fades). Once the audio worker has settled whether the device is open, the
+    // main thread may ask whether a sound plays and the music worker may play.
+    std::atomic<bool> audioSettled_{false};
+    bool audioRequested_ = false;
+    struct PendingMusic {
+        std::string file;
+        int fadeInMs;
+    };
+    std::optional<PendingMusic> pendingMusic_;
+    AudioWorker audio_;  // after the players: it stops before they close
+    AudioWorker musicWorker_;  // last: it may wait for the audio worker
     FramePacer pacer_;
     bool quit_ = false;
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current

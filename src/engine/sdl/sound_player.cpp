@@ -11,7 +11,10 @@ SoundPlayer::SoundPlayer(bool wanted) : wanted_(wanted) {}
 void SoundPlayer::OpenInBackground() {
     if (!wanted_ || tried_) return;
     tried_ = true;
-    opener_ = std::thread([this] { Open(); });
+    opener_ = std::thread([this] {
+        Open();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which a thread SDL did not start keeps
+    });
 }
 
 void SoundPlayer::Open() const {

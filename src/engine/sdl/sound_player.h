@@ -2,9 +2,9 @@
 // is off: Play does nothing and the game goes on.
 //
 // Opening the device (probing ALSA and PulseAudio) takes about a tenth of a second, so it is
-// kept off the first frames: OpenInBackground starts it on a worker thread (the window does so
-// the first time the game is idle), and the first call that needs the device opens it or waits
-// for the worker, so no sound is lost.
+// kept off the first frames: the desktop platform opens it on its audio worker the first time the
+// game is idle (OpenInBackground starts it on a thread of its own), and the first call that needs
+// the device opens it or waits for the opening, so no sound is lost.
 #pragma once
 
 #include <map>

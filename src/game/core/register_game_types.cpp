@@ -11,6 +11,7 @@
 #include "game/puzzles/register_order_lock_types.h"
 #include "game/plugin/register_plugin_types.h"
 #include "game/screen/screen_manager.h"
+#include "game/sound/register_sound_types.h"
 #include "game/story/register_story_commands.h"
 #include "game/ui/register_game_ui_types.h"
 
@@ -27,4 +28,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterHintsTypes(registry);
     RegisterOrderLockTypes(registry);
     RegisterPluginTypes(registry);
+    RegisterSoundTypes(registry);
 }
