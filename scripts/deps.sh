@@ -11,6 +11,7 @@ packages=(
   openssl
   openjdk-17-jdk-headless
   libpng-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

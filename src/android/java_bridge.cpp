@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <mutex>
+#include <utility>
 
 namespace bridge {
 namespace {
@@ -70,8 +71,13 @@ std::string DescribeValue(const JavaValue& v) {
 }
 
 void JavaBackend::Install(std::shared_ptr<JavaBackend> backend) {
-    std::lock_guard lock(g_backendMutex);
-    g_backend = std::move(backend);
+    std::shared_ptr<JavaBackend> previous;
+    {
+        std::lock_guard lock(g_backendMutex);
+        previous = std::exchange(g_backend, std::move(backend));
+    }
+    // Dropped outside the lock: a backend stops its UI thread as it goes, and an action still
+    // running there may be asking for the current backend.
 }
 
 std::shared_ptr<JavaBackend> JavaBackend::Current() {

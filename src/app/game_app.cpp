@@ -94,6 +94,11 @@ int RunGame(const AppOptions& options) {
         if (options.walkthrough) log.emplace();
         PlatformChoice choice = CreatePlatform(options);
         engine::Engine e(std::move(choice.platform));
+        // The bridge's UI thread stops before the engine and the program's statics go: an action
+        // still queued there (a toast) would otherwise run on freed memory.
+        struct BridgeUninstall {
+            ~BridgeUninstall() { bridge::JavaBackend::Install(nullptr); }
+        } bridgeUninstall;
         ConfigureEngine(e, options, choice);
         e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
         int code = 0;

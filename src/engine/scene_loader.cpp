@@ -415,6 +415,9 @@ nlohmann::json SceneLoader::ReadJsonFile(const std::string& file) {
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's byte offset is the place; the message says what it expected.
         throw SceneLoadError({{file, "byte " + std::to_string(e.byte), e.what()}});
+    } catch (const nlohmann::json::exception& e) {
+        // The reader's other failure: a number too large for a double ("1e999"), without a place.
+        throw SceneLoadError({{file, "", e.what()}});
     }
 }
 

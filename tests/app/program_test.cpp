@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/platform_factory.h"
+#include "android/java_bridge.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -130,6 +131,15 @@ TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {
     EXPECT_NE(err.find("the game cannot start"), std::string::npos) << err;
     EXPECT_NE(err.find("Level.json at /"), std::string::npos) << err;
     EXPECT_FALSE(std::filesystem::exists(dir / "data/Level.json"));
+}
+
+// Found by the sanitizer run of a walkthrough: a toast still queued on the bridge's UI thread when
+// the program ended ran after the program's statics were gone. The game takes the bridge down
+// (stopping its UI thread) before it returns.
+TEST(Program, TheBridgeIsTakenDownBeforeTheGameReturns) {
+    auto dir = sdltest::TempDir("program-bridge-down");
+    ASSERT_EQ(app::RunGame(Parse({"--headless", "--frames", "3", "--data-dir", (dir / "data").string()})), 0);
+    EXPECT_FALSE(bridge::JavaBackend::HasCurrent());
 }
 
 // In a room the top bar reaches the top edge of the screen: no strip of room art above it.

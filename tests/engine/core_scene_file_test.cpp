@@ -24,6 +24,8 @@ struct BadCase {
 TEST_F(SceneFile, EachKindOfFaultNamesFilePlaceAndFault) {
     const BadCase cases[] = {
         {"not JSON", R"({"objects": [)", "byte", "parse error"},
+        // Found by fuzzing: the reader's number overflow escaped the load and ended the program.
+        {"number too large", R"({"objects": [{"name": "X", "active": 1e999}]})", "", "number overflow"},
         {"not a scene", R"({"things": []})", "", "a scene file is"},
         {"unknown type", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
          "/objects/0/components/0/type", "unknown component type \"Nope\""},

@@ -32,9 +32,11 @@ public:
     // Active, under group faders that are not transparent, its own graphic not transparent.
     static bool IsVisible(const engine::GameObject& go);
 
-private:
+    // Plays one step after Run's first frame (the solver steps through actions one at a time).
     // Empty when the step held; otherwise what was found instead.
     std::string Perform(const WalkthroughStep& step);
+
+private:
     std::string Expect(const WalkthroughStep& step);
     std::string PointOf(const StepTarget& target, engine::Vector2& out);
     std::string ExpectVariable(const WalkthroughStep& step);

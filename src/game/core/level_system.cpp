@@ -12,6 +12,7 @@
 #include "game/core/level_event.h"
 #include "game/core/level_list_file.h"
 #include "game/ui/game_tool.h"
+#include "game/ui/localization.h"
 #include "game/ui/texture_cache.h"
 
 namespace {
@@ -153,7 +154,10 @@ void LevelSystem::UpdateLevelInfo(int id, bool, bool) {
             }
         }
     }
-    if (saveWritable_) IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_));
+    // A save that fails (a full disk, a read-only or vanished folder) keeps the old file; the
+    // progress stays in memory and the player is told it is not on disk.
+    if (saveWritable_ && !IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_)))
+        GameTool::ShowToast(LTLocalization::GetText("save_failed"));
 }
 
 Level* LevelSystem::FindLevelById(int Id) {

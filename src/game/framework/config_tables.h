@@ -20,9 +20,12 @@
 // The asset holds one JSON array of records; member names are the record's field names.
 // Failures: a missing asset, a second load and duplicate keys are logged and reported by
 // Init's result; text that is not an array of objects throws from the JSON reader before any
-// record is filed, leaving the table empty.
+// record is filed, leaving the table empty; so does a number that does not fit its numeric field
+// (std::invalid_argument naming the member).
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -56,10 +59,44 @@ public:
     virtual bool Init(const std::string* text) = 0;
 };
 
+namespace table_detail {
+
+// Whether a JSON number fits the numeric field type: converting one that does not would be
+// undefined behaviour (a float to an integer or a smaller float) or would wrap silently.
+template <class T>
+bool NumberFits(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!value.is_number_float()) return true;
+        const double d = value.get<double>();
+        return d >= Limits::lowest() && d <= Limits::max();
+    } else {
+        if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(Limits::max());
+        if (value.is_number_integer()) {
+            const int64_t v = value.get<int64_t>();
+            if constexpr (std::is_signed_v<T>)
+                return v >= static_cast<int64_t>(Limits::lowest()) && v <= static_cast<int64_t>(Limits::max());
+            else
+                return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(Limits::max());
+        }
+        const double d = value.get<double>();
+        return d > static_cast<double>(Limits::lowest()) - 1 && d < static_cast<double>(Limits::max()) + 1;
+    }
+}
+
+}  // namespace table_detail
+
 // Reads one member into a record field; a field without a member keeps its constructor value.
+// A number outside a numeric field's range throws std::invalid_argument naming the member.
 template <class T>
 void ZLReadField(const nlohmann::json& record, const char* name, T& field) {
-    if (auto it = record.find(name); it != record.end()) it->get_to(field);
+    auto it = record.find(name);
+    if (it == record.end()) return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        if (it->is_number() && !table_detail::NumberFits<T>(*it))
+            throw std::invalid_argument(std::string("table member \"") + name + "\" holds " + it->dump() +
+                                        ", outside the range of its field");
+    it->get_to(field);
 }
 
 namespace table_detail {

@@ -92,7 +92,8 @@ void TipMgr::DataBindTips() {
 void TipMgr::UpdateTipInfo(int levelId) {
     for (Tip& tip : tips_)
         if (tip.Level == levelId) tip.UnLock = true;
-    IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_));
+    if (!IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_)))
+        GameTool::ShowToast(LTLocalization::GetText("save_failed"));
 }
 
 void TipMgr::OnClickTipBtn() {

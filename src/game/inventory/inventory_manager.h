@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 #include "engine/object.h"
 #include "game/inventory/item_base.h"
+#include "game/inventory/ui_item.h"
 
 namespace engine {
 class Canvas;
-class GameObject;
 }
-class UIItem;
 
 class InventoryManager : public engine::MonoBehaviour {
 public:

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kFolder = "LTLocalization/";
 
-// The table of one language file; throws ProtectedTextError for a file of the wrong shape.
+}  // namespace
+
 LTLocalizationData ReadLanguageData(const nlohmann::json& data) {
     if (!data.is_object()) throw ProtectedTextError("expected an object with \"LanguageType\" and \"LanguageData\"");
     LTLocalizationData out;
@@ -27,8 +28,6 @@ LTLocalizationData ReadLanguageData(const nlohmann::json& data) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string LTLocalizationData::ToString() const {
     std::string s = "LanguageType:" + LanguageType;

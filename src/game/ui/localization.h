@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/application.h"
 #include "engine/component.h"
 #include "engine/object.h"
@@ -32,6 +34,9 @@ struct LTLocalizationData {
     // "LanguageType:" type, then "\nKey:[k]|Value:[v]" per entry.
     std::string ToString() const;
 };
+
+// The table of a language file's JSON; throws ProtectedTextError for JSON of the wrong shape.
+LTLocalizationData ReadLanguageData(const nlohmann::json& data);
 
 class LTLocalization {
 public:

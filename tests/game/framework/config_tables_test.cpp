@@ -117,6 +117,23 @@ TEST(ListTable, IndexesInArrayOrderAndThrowsOutsideTheList) {
     EXPECT_THROW(table[-1], std::out_of_range);
 }
 
+// Found by fuzzing: a number outside an int field's range was converted anyway (a float out of
+// range is undefined behaviour, a large integer wrapped).
+TEST(ListTable, ANumberOutsideItsFieldsRangeFailsTheLoadBeforeAnyRecordIsFiled) {
+    auto& table = Listed<2>::SP();
+    for (const char* text : {R"([{"Key":1},{"Key":3.1e25}])", R"([{"Key":2147483648}])", R"([{"Key":-2147483649}])",
+                             R"([{"Sub":-1e300}])", R"([{"Key":18446744073709551615}])"}) {
+        const std::string bad = text;
+        EXPECT_THROW(table.Init(&bad), std::invalid_argument) << bad;
+        EXPECT_TRUE(table.ItemTable().empty()) << bad;
+    }
+    const std::string edges = R"([{"Key":2147483647},{"Key":-2147483648},{"Key":-7.9}])";
+    EXPECT_TRUE(table.Init(&edges));
+    EXPECT_EQ(table[0].Key, 2147483647);
+    EXPECT_EQ(table[1].Key, -2147483647 - 1);
+    EXPECT_EQ(table[2].Key, -7) << "an in-range fraction is cut toward zero, as before";
+}
+
 // Behaviour common to the four templates, run against each.
 template <class Table>
 class EveryTable : public ::testing::Test {};

@@ -1,0 +1,179 @@
+// Saving progress when the data folder fails under the game: a full disk, a read-only folder and a
+// folder removed while the game runs. The game goes on with the progress in memory, the old file
+// stays whole, the failure is logged naming the file, and the player sees a toast.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "android/java_bridge.h"
+#include "android/standins/desktop_standins.h"
+#include "engine/log.h"
+#include "game/core/level_list_file.h"
+#include "game/ui/localization.h"
+#include "game_fixture.h"
+
+namespace coretest {
+namespace {
+
+// A small tmpfs mounted over the fixture's data folder; mounting needs root, and without it the
+// tests fall back to what an ordinary user can do (noted where it differs).
+class ScratchDisk {
+public:
+    explicit ScratchDisk(const std::filesystem::path& dir) : dir_(dir) {
+        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~ScratchDisk() {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool MakeReadOnly() {
+        return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+    // Writes a filler file until the disk answers "no space left".
+    void Fill() {
+        std::string block(4096, 'x');
+        FILE* f = std::fopen((dir_ / "filler").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        for (size_t n = block.size(); n > 0; n /= 2)
+            while (std::fwrite(block.data(), 1, n, f) == n) {}
+        std::fclose(f);
+    }
+
+private:
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+};
+
+// A file size limit of a few bytes for this process, as a full disk for the save; restored after.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_;
+};
+
+// The desktop bridge with its toasts collected: a toast travels through the bridge's UI thread,
+// so a test waits for it (a few seconds at most).
+class ToastCollector {
+public:
+    ToastCollector() {
+        bridge::standins::DesktopOptions options;
+        options.showToast = [this](const std::string& text) {
+            std::lock_guard lock(mutex_);
+            texts_.push_back(text);
+        };
+        bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(options)));
+    }
+    ~ToastCollector() { bridge::JavaBackend::Install(nullptr); }
+    // The toasts shown so far, once at least one has arrived or the wait is over.
+    std::vector<std::string> Wait(engine::Engine& engine) {
+        for (int i = 0; i < 5000; ++i) {
+            engine.Tick(1.0f / 60.0f);
+            {
+                std::lock_guard lock(mutex_);
+                if (!texts_.empty()) return texts_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return {};
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> texts_;
+};
+
+class SaveFaults : public GameFixture {
+protected:
+    // Level 3 becomes the level to continue; the save of that must fail without harm.
+    void ExpectSaveFailsHarmlessly(const std::string& before) {
+        engine::LogCapture log;
+        levels()->UpdateLevelInfo(3, false, false);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write " + (dataDir / "Level.json").string()));
+        EXPECT_TRUE(levels()->FindLevelById(2)->Continue) << "the progress stays in memory";
+        EXPECT_TRUE(levels()->FindLevelById(2)->UnLock);
+        Tick(3);
+        EXPECT_EQ(UIManager::Instance()->StackedPanels().size(), 1u) << "the game goes on";
+        EXPECT_EQ(SavedFile(), before) << "the old file stays whole";
+        for (auto& e : std::filesystem::directory_iterator(dataDir, std::filesystem::directory_options::skip_permission_denied))
+            EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << "no temporary file is left";
+    }
+};
+
+TEST_F(SaveFaults, AFullDiskKeepsTheOldFileAndTheNextSaveWithRoomSucceeds) {
+    ScratchDisk disk(dataDir);
+    Start();
+    const std::string before = SavedFile();
+    ASSERT_EQ(ReadLevelList(before, "save")[0].Continue, true);
+    {
+        ToastCollector toasts;
+        if (disk.mounted()) {
+            disk.Fill();
+            ExpectSaveFailsHarmlessly(before);
+            std::filesystem::remove(dataDir / "filler");
+        } else {
+            FileSizeLimit limit;
+            ExpectSaveFailsHarmlessly(before);
+        }
+        EXPECT_EQ(toasts.Wait(engine), std::vector<std::string>{LTLocalization::GetText("save_failed")})
+            << "the player is told";
+    }
+    levels()->UpdateLevelInfo(4, false, false);
+    EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[3].Continue) << "with room again, the save goes through";
+}
+
+TEST_F(SaveFaults, AReadOnlyDataFolderKeepsTheOldFile) {
+    ScratchDisk disk(dataDir);
+    Start();
+    const std::string before = SavedFile();
+    if (disk.mounted()) {
+        ASSERT_TRUE(disk.MakeReadOnly()) << std::strerror(errno);
+        ExpectSaveFailsHarmlessly(before);
+    } else {
+        if (::geteuid() == 0) GTEST_SKIP() << "root writes through folder permissions and cannot mount here";
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        ExpectSaveFailsHarmlessly(before);
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    }
+}
+
+TEST_F(SaveFaults, ADataFolderRemovedWhileTheGameRunsLosesNoProgressInMemory) {
+    Start();
+    std::filesystem::remove_all(dataDir);
+    {
+        engine::LogCapture log;
+        levels()->UpdateLevelInfo(3, false, false);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write " + (dataDir / "Level.json").string()));
+    }
+    Tick(3);
+    EXPECT_TRUE(levels()->FindLevelById(2)->Continue);
+    EXPECT_EQ(UIManager::Instance()->StackedPanels().size(), 1u) << "the game goes on";
+    std::filesystem::create_directories(dataDir);
+    levels()->UpdateLevelInfo(3, false, false);
+    EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[2].Continue) << "once the folder is back, the next save holds it";
+}
+
+}  // namespace
+}  // namespace coretest

@@ -1,0 +1,48 @@
+// The breadth-first search of one room: from the room as entered, every move of every state
+// reached (each state replayed from a fresh game), until every reachable state is known or the
+// budget of states is spent. Then the states from which the door can still be passed are marked
+// backwards from the goal; every other reachable state is stuck, and the first stuck state on
+// each shortest path is a dead end.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game_session.h"
+#include "room_moves.h"
+#include "room_notes.h"
+
+namespace solve {
+
+// A move as played: its steps, then the frames the game needed to settle.
+struct PlayedMove {
+    Move move;
+    int settleFrames = 0;
+};
+
+struct DeadEnd {
+    std::vector<PlayedMove> path;  // the shortest way into it
+};
+
+struct RoomResult {
+    enum class Outcome { Solved, Unfinishable, BudgetExceeded, Broken };
+    Room room;
+    Outcome outcome = Outcome::Broken;
+    std::string failure;               // Broken: what went wrong
+    size_t states = 0;                 // distinct states found
+    int enterSettleFrames = 0;         // frames the room needed to settle once entered
+    std::vector<PlayedMove> solution;  // Solved: the shortest one
+    std::string sceneAfter;            // the scene running once the door is passed
+    std::vector<DeadEnd> deadEnds;     // first stuck states, by path length
+    size_t stuckStates = 0;            // every stuck state, the dead ends included
+
+    bool Clean() const { return outcome == Outcome::Solved && deadEnds.empty(); }
+};
+
+RoomResult SearchRoom(const SessionSetup& setup, const Room& room, const RoomNotes& notes, size_t budget);
+
+// "click the magnifier, then use the magnifier on the painting"
+std::string DescribePath(const std::vector<PlayedMove>& path);
+
+}  // namespace solve
