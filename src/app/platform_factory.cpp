@@ -1,33 +1,10 @@
 #include "app/platform_factory.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <stdexcept>
-
 #include "engine/sdl/locale.h"
 #include "engine/sdl/pref_path.h"
 #include "engine/sdl/sdl_platform.h"
 
 namespace app {
-namespace {
-
-// SDL falls back to a driver that shows nothing when there is no display; a window asked for
-// there would run unseen for ever. A driver named in SDL_VIDEODRIVER is the caller's choice.
-void RequireDisplay() {
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (chosen && *chosen) return;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // the backend reports why
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool shows = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (shows) return;
-    throw std::invalid_argument(
-        "there is no display to open the game's window on; run with --headless, or --screenshot FILE.png");
-}
-
-}  // namespace
 
 // --headless alone: the base backend (no window, draws nothing, fixed time step, English unless
 // --lang says otherwise, the reference screen unless --window is given). --screenshot: the
@@ -47,7 +24,6 @@ PlatformChoice CreatePlatform(const AppOptions& options) {
         c.platform = std::make_unique<engine::Platform>();
         return c;
     }
-    if (!options.screenshot) RequireDisplay();
     engine::sdl::SdlPlatformOptions o;
     o.width = c.screenWidth;
     o.height = c.screenHeight;

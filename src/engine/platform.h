@@ -11,7 +11,6 @@
 
 namespace engine {
 
-class Texture;
 class AudioClip;
 struct RenderList;
 
@@ -39,8 +38,6 @@ public:
     // Whether the engine should build draw lists at all.
     virtual bool WantsRender() const { return false; }
     virtual void Render(const RenderList& list) {}
-    // Gives the texture its backend image (pixels); the engine already knows its size.
-    virtual void LoadTexture(Texture& texture) {}
     virtual void PlaySound(const AudioClip& clip) {}
     virtual bool IsSoundPlaying() const { return false; }
     // The looping music channel (room ambience): one clip at a time, faded in and out.

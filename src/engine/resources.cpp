@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -66,20 +67,38 @@ Resources::Sheet* Resources::FindSheet(const std::string& path) {
     auto png = FindFile(path, {".png"});
     if (png) {
         Sheet s;
-        s.texture = std::make_shared<Texture>();
-        s.texture->name = LastPart(path);
-        s.texture->path = *png;
+        auto addPage = [&](const std::string& file) {
+            auto page = std::make_shared<Texture>();
+            page->name = LastPart(path);
+            page->path = file;
+            s.pages.push_back(page);
+            return page;
+        };
+        std::shared_ptr<Texture> first = addPage(*png);
         auto desc = FindFile(path, {".sheet.json"});
         if (desc) {
             try {
                 nlohmann::json j = SceneLoader::ReadJsonFile(*desc);
-                s.texture->width = j.at("width").get<int>();
-                s.texture->height = j.at("height").get<int>();
+                first->width = j.at("width").get<int>();
+                first->height = j.at("height").get<int>();
+                if (j.contains("pages")) {
+                    const std::string stem = png->substr(0, png->size() - 4);
+                    const nlohmann::json& pages = j.at("pages");
+                    for (size_t n = 1; n < pages.size(); ++n) {
+                        auto page = addPage(stem + ".page" + std::to_string(n) + ".png");
+                        page->width = pages[n].at(0).get<int>();
+                        page->height = pages[n].at(1).get<int>();
+                    }
+                }
                 for (auto& sp : j.at("sprites")) {
                     auto sprite = std::make_shared<Sprite>();
                     sprite->name = sp.at("name").get<std::string>();
                     sprite->sheetPath = path;
-                    sprite->texture = s.texture;
+                    const size_t page = sp.value("page", size_t{0});
+                    if (page >= s.pages.size())
+                        throw std::runtime_error("sprite \"" + sprite->name + "\" is on page " + std::to_string(page) +
+                                                 ", which the sheet does not list");
+                    sprite->texture = s.pages[page];
                     sprite->rect = {sp.at("x").get<float>(), sp.at("y").get<float>(), sp.at("w").get<float>(),
                                     sp.at("h").get<float>()};
                     if (sp.contains("pivot")) sprite->pivot = {sp["pivot"][0].get<float>(), sp["pivot"][1].get<float>()};
@@ -88,6 +107,7 @@ Resources::Sheet* Resources::FindSheet(const std::string& path) {
             } catch (const std::exception& e) {
                 Debug::LogError("resources", "bad sprite sheet description " + *desc + ": " + e.what());
                 s.sprites.clear();
+                s.pages.resize(1);
             }
         } else {
             // A plain picture: one sprite covering it, named after the file. Its size comes from
@@ -97,17 +117,16 @@ Resources::Sheet* Resources::FindSheet(const std::string& path) {
                     return static_cast<int>((*bytes)[at] << 24 | (*bytes)[at + 1] << 16 | (*bytes)[at + 2] << 8 |
                                             (*bytes)[at + 3]);
                 };
-                s.texture->width = be32(16);
-                s.texture->height = be32(20);
+                first->width = be32(16);
+                first->height = be32(20);
             }
             auto sprite = std::make_shared<Sprite>();
-            sprite->name = s.texture->name;
+            sprite->name = first->name;
             sprite->sheetPath = path;
-            sprite->texture = s.texture;
-            sprite->rect = {0, 0, static_cast<float>(s.texture->width), static_cast<float>(s.texture->height)};
+            sprite->texture = first;
+            sprite->rect = {0, 0, static_cast<float>(first->width), static_cast<float>(first->height)};
             s.sprites.push_back(std::move(sprite));
         }
-        if (Engine::HasCurrent()) Engine::Current().platform().LoadTexture(*s.texture);
         sheet = std::move(s);
     }
     auto& slot = sheets_[path];
@@ -118,7 +137,7 @@ Resources::Sheet* Resources::FindSheet(const std::string& path) {
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) {
     std::vector<std::shared_ptr<Asset>> out;
     if (Sheet* s = FindSheet(path)) {
-        out.push_back(s->texture);
+        out.insert(out.end(), s->pages.begin(), s->pages.end());
         out.insert(out.end(), s->sprites.begin(), s->sprites.end());
     } else if (auto t = LoadText(path)) {
         out.push_back(t);
@@ -140,8 +159,12 @@ int Resources::ReleaseUnusedSheets() {
     return static_cast<int>(std::erase_if(sheets_, [](const auto& entry) {
         const std::optional<Sheet>& sheet = entry.second;
         if (!sheet) return false;  // a path without a sheet stays known as such
-        // The cache's own references: the sheet's texture, and each sprite's.
-        if (sheet->texture.use_count() != static_cast<long>(sheet->sprites.size()) + 1) return false;
+        // The cache's own references: each page's, and those of the page's sprites.
+        for (const auto& page : sheet->pages) {
+            const auto onPage = std::count_if(sheet->sprites.begin(), sheet->sprites.end(),
+                                              [&](const auto& s) { return s->texture == page; });
+            if (page.use_count() != onPage + 1) return false;
+        }
         return std::all_of(sheet->sprites.begin(), sheet->sprites.end(), [](const auto& s) { return s.use_count() == 1; });
     }));
 }

@@ -7,7 +7,9 @@
 //     {"width": 512, "height": 256,
 //      "sprites": [{"name": "btn", "x": 0, "y": 0, "w": 64, "h": 32, "pivot": [0.5, 0.5]}]}
 // (x, y from the image's top-left corner); a PNG without a description is one sprite named
-// after the file. An object template is <path>.prefab.json; an audio clip <path>.wav or .ogg.
+// after the file. A sheet may have more pages, <path>.page<N>.png, listed with their sizes in
+// "pages": [[w, h], ...] (page 0 first); a sprite on one of them says so ("page": N). Each page is
+// a texture of its own, so a frame that shows one page's sprites reads only that page. An object template is <path>.prefab.json; an audio clip <path>.wav or .ogg.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +44,7 @@ class Texture : public Asset {
 public:
     std::string path;  // the file
     int width = 0, height = 0;
-    // The backend's image (pixels uploaded), set by Platform::LoadTexture; absent headless.
+    // The backend's image (pixels uploaded), set when a frame first shows it; absent headless.
     std::shared_ptr<void> image;
 };
 
@@ -84,7 +86,7 @@ public:
     std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& endings) const;
 
     std::shared_ptr<TextAsset> LoadText(const std::string& path);
-    // Every asset at the path: a sheet's texture first, then its sprites in order.
+    // Every asset at the path: a sheet's textures (its pages) first, then its sprites in order.
     std::vector<std::shared_ptr<Asset>> LoadAll(const std::string& path);
     // The sprites of a sheet, in order.
     std::vector<std::shared_ptr<Sprite>> LoadSheet(const std::string& path);
@@ -107,7 +109,7 @@ public:
 
 private:
     struct Sheet {
-        std::shared_ptr<Texture> texture;
+        std::vector<std::shared_ptr<Texture>> pages;
         std::vector<std::shared_ptr<Sprite>> sprites;
     };
     Sheet* FindSheet(const std::string& path);

@@ -99,8 +99,6 @@ TEST(SdlRender, TexturesAreSampledAndTintedByVertexColour) {
     auto texture = std::make_shared<engine::Texture>();
     texture->path = png;
     texture->width = texture->height = 8;
-    p.LoadTexture(*texture);
-    ASSERT_TRUE(texture->image);
 
     RenderList list = Background(64, 64, Color32{0, 0, 0, 255});
     RenderBatch plain, tinted;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -40,6 +41,16 @@ SdlLibraries::SdlLibraries(bool offscreen) {
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("cannot start SDL video");
+    // Without a display SDL falls back to a driver that shows nothing: a window there would run
+    // unseen for ever. A driver named in SDL_VIDEODRIVER is the caller's choice.
+    if (!offscreen) {
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if ((!chosen || !*chosen) && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw NoDisplay();
+        }
+    }
     // Nothing here reacts to audio devices coming and going; the sound player's worker opening
     // the device must not wake an idle game either.
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
@@ -202,8 +213,6 @@ void SdlPlatform::SetFullscreen(bool on) {
 }
 
 // ---- drawing ----
-
-void SdlPlatform::LoadTexture(Texture& texture) { textures_.Load(texture); }
 
 SDL_Texture* SdlPlatform::PlaceGlyphs(const RenderList& list) {
     glyphCells_.resize(list.batches.size());
@@ -427,6 +436,7 @@ void SdlPlatform::Render(const RenderList& list) {
         skipNextRender_ = false;
         return;
     }
+    textures_.PrepareFrame(list);
     if (keepsPicture()) {
         DrawChanged(list);
     } else {

@@ -19,6 +19,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,16 @@ struct SdlPlatformOptions {
     std::string title = "Locked Rooms";
 };
 
-// SDL and its libraries, started for the platform's lifetime.
+// A window was asked for where there is no display to show it on.
+class NoDisplay : public std::invalid_argument {
+public:
+    NoDisplay()
+        : std::invalid_argument(
+              "there is no display to open the game's window on; run with --headless, or --screenshot FILE.png") {}
+};
+
+// SDL and its libraries, started for the platform's lifetime; throws NoDisplay when a window is
+// asked for and SDL finds no display.
 class SdlLibraries {
 public:
     explicit SdlLibraries(bool offscreen);
@@ -55,15 +65,14 @@ public:
 
 class SdlPlatform : public Platform {
 public:
-    // Throws std::runtime_error when SDL cannot make the window or renderer, FontNotFound when
-    // no CJK font is installed.
+    // Throws std::runtime_error when SDL cannot make the window or renderer, NoDisplay when there
+    // is no display for the window, FontNotFound when no CJK font is installed.
     explicit SdlPlatform(const SdlPlatformOptions& options);
     ~SdlPlatform() override;
 
     void PollEvents(std::vector<InputEvent>& out) override;
     bool WantsRender() const override { return true; }
     void Render(const RenderList& list) override;
-    void LoadTexture(Texture& texture) override;
     void PlaySound(const AudioClip& clip) override;
     bool IsSoundPlaying() const override;
     void PlayMusic(const AudioClip& clip, float fadeInSeconds) override;

@@ -110,7 +110,7 @@ void TextureCache::Load(Texture& texture) {
     auto image = std::make_shared<SdlImage>();
     image->file = texture.path;
     Upload(*image);
-    if (!image->texture) return;
+    // One that cannot be read keeps its empty image, so it is not read again every frame.
     image->id = nextId_++;
     std::erase_if(images_, [](const std::weak_ptr<SdlImage>& w) { return w.expired(); });
     images_.push_back(image);
@@ -120,13 +120,50 @@ void TextureCache::Load(Texture& texture) {
 SdlImage* TextureCache::Get(Texture& texture) {
     if (!texture.image) Load(texture);
     auto* image = static_cast<SdlImage*>(texture.image.get());
+    if (image && image->released) ReadAgain(*image);
     if (image) Finish(*image);
     return image && image->texture ? image : nullptr;
 }
 
+void TextureCache::ReadAgain(SdlImage& image) {
+    image.released = false;
+    Upload(image);
+    image.id = nextId_++;  // a new picture: scaled copies of the old one are not reused
+}
+
+void TextureCache::PrepareFrame(const RenderList& list) {
+    ++frame_;
+    toRead_.clear();
+    for (const RenderBatch& batch : list.batches) {
+        if (!batch.texture || !batch.glyphs.empty() || batch.indices.empty()) continue;
+        auto* image = static_cast<SdlImage*>(batch.texture->image.get());
+        if (image && image->shownInFrame == frame_) continue;
+        if (image) image->shownInFrame = frame_;
+        if (!image || image->released) toRead_.push_back(batch.texture.get());
+    }
+    if (toRead_.empty()) return;
+    for (auto& weak : images_)
+        if (auto image = weak.lock(); image && !image->released && image->shownInFrame != frame_ && image->texture) {
+            Finish(*image);
+            image->texture.reset();
+            image->opaqueRects.clear();
+            image->released = true;
+        }
+    // Every read starts before the first is waited for, so a frame's pages decode side by side.
+    for (Texture* texture : toRead_) {
+        if (texture->path.empty()) continue;
+        if (!texture->image) {
+            Load(*texture);
+        } else if (auto* image = static_cast<SdlImage*>(texture->image.get()); image->released) {
+            ReadAgain(*image);
+        }
+        if (auto* image = static_cast<SdlImage*>(texture->image.get())) image->shownInFrame = frame_;
+    }
+}
+
 void TextureCache::ReloadAll() {
     for (auto& weak : images_)
-        if (auto image = weak.lock()) {
+        if (auto image = weak.lock(); image && !image->released) {
             Finish(*image);
             Upload(*image);
             image->id = nextId_++;
