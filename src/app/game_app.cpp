@@ -8,6 +8,7 @@
 #include "app/resource_roots.h"
 #include "app/walkthrough/walkthrough_runner.h"
 #include "app/walkthrough/walkthrough_script.h"
+#include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
 #include "game/ui/toast.h"
@@ -52,6 +53,9 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
     android.sdk.channelName = options.channel;
     android.sdk.analyticsFile = data + "/analytics.jsonl";
     android.sdk.exitGame = [] { engine::Application::Quit(); };
+    bridge::standins::DesktopAdOptions ads;
+    ads.fill = options.adsFill;
+    android.sdk.ads = std::make_shared<bridge::standins::DesktopAdSide>(ads);
     android.showToast = [](const std::string& text) { toast::Show(text); };
     bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(android)));
 }

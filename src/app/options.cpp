@@ -25,7 +25,7 @@ T Number(const std::string& flag, const std::string& text) {
 std::string Usage() {
     return "usage: lockedrooms [--headless] [--frames N | --seconds S] [--scene NAME] [--data-dir DIR]\n"
            "                   [--lang LANGUAGE] [--window WxH] [--screenshot FILE.png] [--walkthrough FILE]\n"
-           "                   [--assets DIR] [--channel NAME] [--safe-area L,T,R,B]\n";
+           "                   [--assets DIR] [--channel NAME] [--safe-area L,T,R,B] [--ads fill|fail]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
@@ -67,6 +67,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args) {
             o.assetRoots.push_back(value());
         } else if (a == "--channel") {
             o.channel = value();
+        } else if (a == "--ads") {
+            const std::string& mode = value();
+            if (mode != "fill" && mode != "fail") throw std::invalid_argument("--ads needs fill or fail, not \"" + mode + "\"");
+            o.adsFill = mode == "fill";
         } else if (a == "--safe-area") {
             const std::string& v = value();
             std::array<int, 4> insets{};

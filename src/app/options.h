@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<std::string> walkthrough;
     std::vector<std::string> assetRoots;  // extra resource roots (tests)
     std::string channel;                  // store channel the desktop plug-in reports; empty: none
+    bool adsFill = true;                  // the desktop ads load (--ads fill) or fail to (--ads fail)
     // Screen insets in pixels (left, top, right, bottom) that the platform reports as not safe,
     // as a notch would be.
     std::optional<std::array<int, 4>> safeAreaInsets;

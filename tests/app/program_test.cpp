@@ -110,6 +110,13 @@ TEST(Options, NumbersThatAreNoAmountAreRefused) {
     EXPECT_DOUBLE_EQ(*Parse({"--seconds", "2.5"}).seconds, 2.5);
 }
 
+TEST(Options, TheDesktopAdsFillOrFailAndTheLastChoiceHolds) {
+    EXPECT_TRUE(Parse({}).adsFill);
+    EXPECT_FALSE(Parse({"--ads", "fail"}).adsFill);
+    EXPECT_TRUE(Parse({"--ads", "fail", "--ads", "fill"}).adsFill);
+    EXPECT_THROW(app::ParseOptions({"--ads", "none"}), std::invalid_argument);
+}
+
 // A built-in level list the game cannot start from ends the program with an error, and nothing
 // of it reaches the data folder.
 TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {

@@ -5,14 +5,11 @@
 
 #include "android/engine_messages.h"
 #include "android/standins/android_framework.h"
+#include "android/standins/standin_view.h"
 #include "android/standins/wire_log.h"
-#include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 namespace bridge::standins {
 namespace {
@@ -25,53 +22,23 @@ int g_nextId = 1;
 
 std::string Str(const JavaValue& v) { return TextOf(v); }
 
-engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent, true);
-    auto* rt = go->rectTransform();
-    rt->set_anchorMin(min);
-    rt->set_anchorMax(max);
-    rt->set_sizeDelta({0, 0});
-    rt->set_anchoredPosition({0, 0});
-    return go;
-}
-
-void Label(engine::GameObject* go, const std::string& text, int size) {
-    auto* t = go->AddComponent<engine::Text>();
-    t->set_text(text);
-    t->set_fontSize(size);
-    t->set_alignment(engine::TextAnchor::MiddleCenter);
-    t->set_color({0.1f, 0.1f, 0.1f, 1});
-    t->set_raycastTarget(false);
-}
-
-void AddButton(engine::Transform* row, engine::Vector2 min, engine::Vector2 max, const std::string& label, int id,
-               bool submit, int size) {
-    engine::GameObject* b = Box(submit ? "Ok" : "Close", row, min, max);
-    b->AddComponent<engine::Image>()->set_color({0.85f, 0.87f, 0.9f, 1});
-    b->AddComponent<engine::Button>()->onClick.AddListener([id, submit] { AnswerDesktopDialog(id, submit); });
-    Label(Box("Label", b->transform(), {0, 0}, {1, 1}), label, size);
-}
-
 void ShowView(int id, const std::string& title, const std::string& msg, const std::string& ok, const std::string& close) {
     if (!engine::Engine::HasCurrent()) return;
-    int unit = std::max(12, engine::Screen::height() / 48);
-    engine::GameObject* root = engine::GameObject::Create("ZLNativeDialog " + std::to_string(id), true);
-    root->AddComponent<engine::Canvas>()->sortingOrder = 30000 + id;
-    engine::DontDestroyOnLoad(root);
+    int unit = TextUnit();
+    engine::GameObject* root = OverlayRoot("ZLNativeDialog " + std::to_string(id), 30000 + id);
 
-    engine::GameObject* dim = Box("Dim", root->transform(), {0, 0}, {1, 1});
-    dim->AddComponent<engine::Image>()->set_color({0, 0, 0, 0.55f});
+    engine::GameObject* dim = FilledBox("Dim", root->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
     dim->AddComponent<engine::Button>()->onClick.AddListener([id] { AnswerDesktopDialog(id, false); });
 
-    engine::GameObject* panel = Box("Panel", root->transform(), {0.08f, 0.36f}, {0.92f, 0.64f});
-    panel->AddComponent<engine::Image>()->set_color({0.98f, 0.98f, 0.98f, 1});
+    engine::GameObject* panel = FilledBox("Panel", root->transform(), {0.08f, 0.36f}, {0.92f, 0.64f}, {0.98f, 0.98f, 0.98f, 1});
     Label(Box("Title", panel->transform(), {0.05f, 0.72f}, {0.95f, 0.95f}), title, unit * 3 / 2);
     Label(Box("Message", panel->transform(), {0.05f, 0.32f}, {0.95f, 0.72f}), msg, unit);
+    auto answer = [id](bool submit) { return [id, submit] { AnswerDesktopDialog(id, submit); }; };
     if (!close.empty() && !ok.empty()) {
-        AddButton(panel->transform(), {0.06f, 0.06f}, {0.47f, 0.26f}, close, id, false, unit);
-        AddButton(panel->transform(), {0.53f, 0.06f}, {0.94f, 0.26f}, ok, id, true, unit);
+        LabelledButton("Close", panel->transform(), {0.06f, 0.06f}, {0.47f, 0.26f}, close, unit, answer(false));
+        LabelledButton("Ok", panel->transform(), {0.53f, 0.06f}, {0.94f, 0.26f}, ok, unit, answer(true));
     } else if (!close.empty()) {
-        AddButton(panel->transform(), {0.3f, 0.06f}, {0.7f, 0.26f}, close, id, false, unit);
+        LabelledButton("Close", panel->transform(), {0.3f, 0.06f}, {0.7f, 0.26f}, close, unit, answer(false));
     }
     g_open[id] = engine::Ref<engine::GameObject>(root);
 }

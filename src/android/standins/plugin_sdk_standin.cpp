@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "android/standins/android_framework.h"
+#include "android/standins/exit_question.h"
 #include "android/standins/wire_log.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -148,7 +149,7 @@ void RegisterPluginSdk(InProcessBackend& backend, PluginSdkOptions options) {
         }))
         .Static("ExiteGame", {}, JavaType::Void, record("ExiteGame", [exitGame](const JavaArgs&) -> JavaValue {
             if (*exitGame && engine::Engine::HasCurrent())
-                engine::Engine::Current().mainThreadQueue().Enqueue([exitGame] { (*exitGame)(); });
+                engine::Engine::Current().mainThreadQueue().Enqueue([exitGame] { AskToQuit(*exitGame); });
             return nullptr;
         }))
         .Static("GetChannelName", {}, JavaType::String, record("GetChannelName", [channel](const JavaArgs&) -> JavaValue {

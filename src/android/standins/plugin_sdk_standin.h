@@ -1,7 +1,8 @@
 // The desktop stand-in of the maker's plug-in SDK, "com.zell.zlpluginsdk.ZLPluginSDK": an
 // honest offline plug-in. The channel name is the one given to the program (`--channel`, none
-// by default); analytics events are appended as JSON lines to a file; the exit flow ends the
-// game; the ad side is an exchangeable `AdSideStandIn`.
+// by default); analytics events are appended as JSON lines to a file; the exit flow asks in the
+// game's window whether to quit (exit_question.h) and ends the game on Yes; the ad side is an
+// exchangeable `AdSideStandIn` (the game's is the simulated network of ad_side_standin.h).
 //
 // Every call that arrives is recorded in the WireLog, in the form the Java test stand-in uses.
 #pragma once
@@ -43,7 +44,7 @@ struct PluginSdkOptions {
     std::string channelName;
     // The JSON-lines file of analytics events (created on the first event); empty: none written.
     std::string analyticsFile;
-    // The end of the exit flow, on the main thread.
+    // The end of the exit flow once the player has confirmed, on the main thread.
     std::function<void()> exitGame;
     std::shared_ptr<AdSideStandIn> ads = std::make_shared<AdSideStandIn>();
 };

@@ -207,6 +207,7 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
         }
         case K::ExpectLog: return log_.ContainsAny(step.value) ? "" : "no such message was logged";
         case K::ExpectNoLog: return log_.ContainsAny(step.value) ? "such a message was logged" : "";
+        case K::ExpectQuit: return engine_.application().quitRequested ? "" : "the game goes on";
         default: return "not an expectation";
     }
 }
@@ -215,7 +216,11 @@ WalkthroughResult WalkthroughRunner::Run(const std::vector<WalkthroughStep>& ste
     // The first frame is on screen before a player can act: layouts are placed, Start has run.
     Frame();
     for (const auto& step : steps) {
-        std::string failure = Perform(step);
+        using K = WalkthroughStep::Kind;
+    // Once the game has ended, only the expectation that it did can hold.
+        std::string failure = engine_.application().quitRequested && step.kind != K::ExpectQuit
+                                  ? std::string("the game has ended")
+                                  : Perform(step);
         if (!failure.empty())
             return {false, file_ + ":" + std::to_string(step.line) + ": " + step.source + "\n  failed: " + failure};
     }

@@ -186,6 +186,9 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                 need(4, "expect no log \"TEXT\"");
                 s.kind = K::ExpectNoLog;
                 s.value = w[3];
+            } else if (what == "quit") {
+                need(2, "expect quit");
+                s.kind = K::ExpectQuit;
             } else {
                 throw WalkthroughSyntaxError(where + ": cannot expect \"" + what + "\"");
             }

@@ -23,7 +23,7 @@ struct WalkthroughStep {
     enum class Kind {
         Click, Press, Drag, Release, WaitSeconds, WaitFrames, Back, Screenshot,
         ExpectScene, ExpectActive, ExpectInactive, ExpectVisible, ExpectHidden, ExpectAbsent, ExpectText,
-        ExpectVariable, ExpectFile, ExpectFileContains, ExpectLog, ExpectNoLog
+        ExpectVariable, ExpectFile, ExpectFileContains, ExpectLog, ExpectNoLog, ExpectQuit
     };
     Kind kind = Kind::Click;
     int line = 0;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "android/standins/desktop_standins.h"
+#include "android/standins/exit_question.h"
 #include "engine/application.h"
 
 #include "engine/camera.h"
@@ -56,8 +57,8 @@ TEST(BannerPosition, ScreenPointsBecomeTopLeftPixelsTruncatedTowardZero) {
 }
 
 // The desktop plug-in is an honest offline one: the channel it was given, events in a file, and an
-// exit flow that ends the game.
-TEST(DesktopPluginSdk, ReportsItsChannelWritesEventsAndEndsTheGame) {
+// exit flow that asks before it ends the game.
+TEST(DesktopPluginSdk, ReportsItsChannelWritesEventsAndAsksBeforeItEndsTheGame) {
     engine::Engine e;
     const std::string file = std::filesystem::temp_directory_path() / ("lr-analytics-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(file);
@@ -82,9 +83,21 @@ TEST(DesktopPluginSdk, ReportsItsChannelWritesEventsAndEndsTheGame) {
               "{\"event\":\"hint\",\"parameters\":{\"from\":\"home\",\"level\":3.0}}\n"
               "{\"failed\":\"m\",\"cause\":\"timeout\"}\n");
 
+    // The exit flow asks first, on the main thread: No (or the back key again) goes back to the
+    // game, Yes ends it.
+    EXPECT_FALSE(bridge::standins::AnswerExitQuestion(true)) << "no question before the exit flow";
     ZLPluginSDKMgr::ExiteGame();
-    EXPECT_FALSE(e.application().quitRequested) << "the exit flow ends the game on the main thread";
     e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(bridge::standins::AnswerExitQuestion(false));
+    ZLPluginSDKMgr::ExiteGame();
+    e.Tick(1.0f / 60.0f);
+    ZLPluginSDKMgr::ExiteGame();
+    e.Tick(1.0f / 60.0f);
+    EXPECT_FALSE(bridge::standins::AnswerExitQuestion(true)) << "the second back key closed the question";
+    EXPECT_FALSE(e.application().quitRequested);
+    ZLPluginSDKMgr::ExiteGame();
+    e.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(bridge::standins::AnswerExitQuestion(true));
     EXPECT_TRUE(e.application().quitRequested);
 
     ZLPluginSDKMgr::Reset();

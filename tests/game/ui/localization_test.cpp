@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "android/standins/desktop_standins.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -20,6 +21,8 @@
 #include "game/core/register_game_types.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
+#include "game/plugin/plugin_sdk_android.h"
+#include "game/plugin/plugin_sdk_mgr.h"
 #include "game/ui/localization.h"
 #include "game/ui/panel_stack.h"
 #include "game/ui/save_helper.h"
@@ -232,6 +235,9 @@ protected:
     }
     ~HomeScreenLanguage() override {
         engine.reset();
+        ZLPluginSDKMgr::Reset();
+        ZLPluginSDKAndroid::Reset();
+        bridge::JavaBackend::Install(nullptr);
         UIManager::Reset();
         LTLocalization::Reset();
         fs::remove_all(dataDir);
@@ -242,6 +248,8 @@ protected:
         UIManager::Reset();
         LTLocalization::Reset();
         engine.emplace();
+        // The plug-ins answer as on the desktop (the SDK host starts them with the scene).
+        bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend({}));
         engine->application().persistentDataPath = dataDir.string();
         engine->application().systemLanguage = language;
         RegisterGameTypes(engine->registry());

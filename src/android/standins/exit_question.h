@@ -1,0 +1,15 @@
+// The desktop end of the plug-in's exit flow: a question drawn in the game's own window, "Quit
+// the game?", with Yes (the game ends) and No (back to the game). The back key while it is open
+// answers No, as a back press dismisses a dialog on the phone.
+#pragma once
+
+#include <functional>
+
+namespace bridge::standins {
+
+// Main thread. Opens the question, or closes it when it is already open.
+void AskToQuit(std::function<void()> quit);
+// Answers the open question as its buttons do; false when none is open.
+bool AnswerExitQuestion(bool quit);
+
+}  // namespace bridge::standins
