@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Peak memory (maximum resident set, from /usr/bin/time) of the game's window in one Xvfb run:
 # 10 s at the home screen as a player starts it (it goes idle and opens the audio device, then
-# is asked to quit), and over the all_rooms walkthrough played in the window; beside them the
-# bare SDL2 window (trivial_sdl) for 10 s.
+# is asked to quit), and over the all_rooms walkthrough played in the window (adverts failing to
+# load, as in the walkthrough tests, so that no interstitial covers a room); beside them the bare
+# SDL2 window (trivial_sdl) for 10 s.
 # usage: bench/memory.sh [BUILD_DIR]   (default build; needs xvfb-run and /usr/bin/time)
 set -euo pipefail
 build="${1:-build}"
@@ -27,7 +28,7 @@ home() { "$1" --data-dir "$2" & local pid=$!; sleep 10; kill -TERM $pid; wait $p
 export -f home
 peak "peak RSS, 10 s at the home screen" bash -c 'home "$0" "$1"' "$1" "$data"
 rm -rf "$data"; data=$(mktemp -d)
-peak "peak RSS over the all_rooms walkthrough" "$1" --data-dir "$data" --walkthrough "$3"
+peak "peak RSS over the all_rooms walkthrough" "$1" --data-dir "$data" --ads fail --walkthrough "$3"
 rm -rf "$data"
 peak "peak RSS, bare SDL2 window for 10 s" env LR_TRIVIAL_SECONDS=10 "$2"
 INNER
