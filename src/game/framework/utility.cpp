@@ -8,7 +8,6 @@
 #include <random>
 #include <stdexcept>
 
-#include <openssl/rand.h>
 
 namespace Zell {
 
@@ -93,10 +92,8 @@ std::string ZLUtility::TimeToString(int32_t time, bool isHour) {
 }
 
 int32_t ZLUtility::GetRandomSeed() {
-    unsigned char bytes[4];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("the system random source failed");
-    const uint32_t value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return static_cast<int32_t>(value);
+    std::random_device source;  // the system's random source
+    return static_cast<int32_t>(static_cast<uint32_t>(source()));
 }
 
 int32_t ZLUtility::Abs(int32_t num) {
