@@ -1,38 +1,14 @@
 #include "game/core/level_list_file.h"
 
-#include <climits>
-#include <cstdint>
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
 
+#include "game/common/json_record.h"
 #include "game/common/json_text.h"
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& place, const std::string& what) {
     throw LevelListError("level list " + fileName + " at " + (place.empty() ? "/" : place) + ": " + what);
-}
-
-template <class V>
-void ReadKey(const nlohmann::json& entry, const char* key, V& out, const std::string& fileName,
-             const std::string& place) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return;
-    bool fits = false;
-    if constexpr (std::is_same_v<V, int>)
-        fits = it->is_number_unsigned() ? it->template get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
-                                        : it->is_number_integer() && it->template get<int64_t>() >= INT32_MIN &&
-                                              it->template get<int64_t>() <= INT32_MAX;
-    else if constexpr (std::is_same_v<V, bool>)
-        fits = it->is_boolean();
-    else
-        fits = it->is_string();
-    if (!fits) {
-        const char* expected = std::is_same_v<V, int> ? "an integer" : std::is_same_v<V, bool> ? "true or false" : "a string";
-        Fail(fileName, place + "/" + key, std::string("expected ") + expected);
-    }
-    out = it->get<V>();
 }
 
 }  // namespace
@@ -43,16 +19,17 @@ std::vector<Level> ReadLevelList(const std::string& text, const std::string& fil
     if (!data.is_array()) Fail(fileName, "", "expected an array of levels");
     std::vector<Level> levels;
     levels.reserve(data.size());
+    auto fail = [&](const std::string& at, const std::string& what) { Fail(fileName, at, what); };
     for (size_t i = 0; i < data.size(); ++i) {
         std::string place = "/" + std::to_string(i);
         const nlohmann::json& entry = data[i];
         if (!entry.is_object()) Fail(fileName, place, "expected a level object");
         Level level;
-        ReadKey(entry, "Id", level.Id, fileName, place);
-        ReadKey(entry, "Name", level.Name, fileName, place);
-        ReadKey(entry, "SpritePath", level.SpritePath, fileName, place);
-        ReadKey(entry, "Continue", level.Continue, fileName, place);
-        ReadKey(entry, "UnLock", level.UnLock, fileName, place);
+        game::ReadRecordMember(entry, "Id", level.Id, place, fail);
+        game::ReadRecordMember(entry, "Name", level.Name, place, fail);
+        game::ReadRecordMember(entry, "SpritePath", level.SpritePath, place, fail);
+        game::ReadRecordMember(entry, "Continue", level.Continue, place, fail);
+        game::ReadRecordMember(entry, "UnLock", level.UnLock, place, fail);
         levels.push_back(std::move(level));
     }
     return levels;

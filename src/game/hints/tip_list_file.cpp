@@ -1,35 +1,14 @@
 #include "game/hints/tip_list_file.h"
 
-#include <climits>
-#include <type_traits>
-
 #include <nlohmann/json.hpp>
 
+#include "game/common/json_record.h"
 #include "game/common/json_text.h"
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& place, const std::string& what) {
     throw TipListError("hint list " + fileName + " at " + (place.empty() ? "/" : place) + ": " + what);
-}
-
-template <class V>
-void ReadKey(const nlohmann::json& entry, const char* key, V& out, const std::string& fileName,
-             const std::string& place) {
-    auto it = entry.find(key);
-    if (it == entry.end()) return;
-    bool fits = false;
-    if constexpr (std::is_same_v<V, int>)
-        fits = it->is_number_integer() && *it >= INT32_MIN && *it <= INT32_MAX;
-    else if constexpr (std::is_same_v<V, bool>)
-        fits = it->is_boolean();
-    else
-        fits = it->is_string();
-    if (!fits) {
-        const char* expected = std::is_same_v<V, int> ? "an integer" : std::is_same_v<V, bool> ? "true or false" : "a string";
-        Fail(fileName, place + "/" + key, std::string("expected ") + expected);
-    }
-    out = it->get<V>();
 }
 
 }  // namespace
@@ -45,15 +24,16 @@ std::vector<Tip> ReadTipList(const std::string& text, const std::string& fileNam
     if (!data.is_array()) Fail(fileName, "", "expected an array of hints");
     std::vector<Tip> tips;
     tips.reserve(data.size());
+    auto fail = [&](const std::string& at, const std::string& what) { Fail(fileName, at, what); };
     for (size_t i = 0; i < data.size(); ++i) {
         std::string place = "/" + std::to_string(i);
         const nlohmann::json& entry = data[i];
         if (!entry.is_object()) Fail(fileName, place, "expected a hint object");
         Tip tip;
-        ReadKey(entry, "Id", tip.Id, fileName, place);
-        ReadKey(entry, "Level", tip.Level, fileName, place);
-        ReadKey(entry, "TipImg", tip.TipImg, fileName, place);
-        ReadKey(entry, "UnLock", tip.UnLock, fileName, place);
+        game::ReadRecordMember(entry, "Id", tip.Id, place, fail);
+        game::ReadRecordMember(entry, "Level", tip.Level, place, fail);
+        game::ReadRecordMember(entry, "TipImg", tip.TipImg, place, fail);
+        game::ReadRecordMember(entry, "UnLock", tip.UnLock, place, fail);
         tips.push_back(std::move(tip));
     }
     return tips;

@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "game/common/json_record.h"
 #include "game/common/json_text.h"
 #include "game/inventory/ui_item.h"
 
@@ -17,26 +18,11 @@ namespace {
 
 constexpr const char* kItemListPath = "Jsons/Item";
 
-// An "ID" or "Time": a JSON integer that fits 32 bits.
-bool ReadInt(const nlohmann::json& j, int& out) {
-    if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned()) {
-        auto v = j.get<uint64_t>();
-        if (v > static_cast<uint64_t>(INT32_MAX)) return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    auto v = j.get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
 // "ItemType": a name, or a decimal value as text or as an integer.
 std::optional<ItemType> ReadItemType(const nlohmann::json& j) {
     if (j.is_string()) return ParseItemType(j.get<std::string>());
-    int v = 0;
-    if (ReadInt(j, v) && v >= 0 && v < kItemTypeCount) return static_cast<ItemType>(v);
+    std::optional<int> v = game::ReadInt32(j);
+    if (v && *v >= 0 && *v < kItemTypeCount) return static_cast<ItemType>(*v);
     return std::nullopt;
 }
 
@@ -81,15 +67,15 @@ std::vector<std::unique_ptr<ItemBase>> InventoryManager::ReadItemList(const std:
         if (!r.is_object()) return fail(where, "not a JSON object");
         for (const char* key : {"ID", "Name", "Sprite", "Time", "ItemType"})
             if (!r.contains(key)) return fail(where, std::string("no \"") + key + "\"");
-        int id = 0, time = 0;
-        if (!ReadInt(r["ID"], id)) return fail(where, "\"ID\" is not a 32-bit JSON integer");
-        if (!ReadInt(r["Time"], time)) return fail(where, "\"Time\" is not a 32-bit JSON integer");
+        const std::optional<int> id = game::ReadInt32(r["ID"]), time = game::ReadInt32(r["Time"]);
+        if (!id) return fail(where, "\"ID\" is not a 32-bit JSON integer");
+        if (!time) return fail(where, "\"Time\" is not a 32-bit JSON integer");
         if (!r["Name"].is_string()) return fail(where, "\"Name\" is not a JSON string");
         if (!r["Sprite"].is_string()) return fail(where, "\"Sprite\" is not a JSON string");
         std::optional<ItemType> type = ReadItemType(r["ItemType"]);
         if (!type) return fail(where, "\"ItemType\" " + r["ItemType"].dump() + " names no ItemType");
-        list.push_back(std::make_unique<ItemBase>(id, r["Name"].get<std::string>(), r["Sprite"].get<std::string>(),
-                                                  time, *type));
+        list.push_back(std::make_unique<ItemBase>(*id, r["Name"].get<std::string>(), r["Sprite"].get<std::string>(),
+                                                  *time, *type));
     }
     return list;
 }

@@ -202,6 +202,9 @@ TEST(TipListFile, WritesTheLevelListsByteFormat) {
     EXPECT_EQ(back[0].TipImg, "钥匙");
     EXPECT_TRUE(back[0].UnLock);
     EXPECT_THROW(ReadTipList("[{\"Level\":true}]", "Tip.json"), TipListError);
+    // Integers must fit 32 bits: 2^64-1 would otherwise read as -1.
+    for (const char* id : {"18446744073709551615", "2147483648", "-2147483649"})
+        EXPECT_THROW(ReadTipList(std::string("[{\"Id\":") + id + "}]", "Tip.json"), TipListError) << id;
 }
 
 // The game's own hint list: ids in play order from 1, every level of the level list with one to
