@@ -129,7 +129,7 @@ bool Engine::HasPendingSceneLoad() const { return pendingLoad_ != nullptr; }
 
 void Engine::ApplySceneLoad() {
     if (!pendingLoad_) return;
-    if (pendingLoad_->async &&
+    if (pendingLoad_->async && !awaitSceneReads_ &&
         pendingLoad_->parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     auto load = std::move(pendingLoad_);

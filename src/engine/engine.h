@@ -61,6 +61,9 @@ public:
     void LoadSceneNow(const std::string& name);
     void RequestSceneLoad(const std::string& name, bool async);
     bool HasPendingSceneLoad() const;
+    // Walkthroughs and the room solver play the same frames on any machine: a scene file read in
+    // the background is waited for at the next frame rather than left to finish in its own time.
+    void SetAwaitSceneReads(bool on) { awaitSceneReads_ = on; }
 
     Scene* activeScene() const { return activeScene_.get(); }
     Scene* persistentScene() const { return persistentScene_.get(); }
@@ -143,6 +146,7 @@ private:
 
     struct PendingLoad;
     std::unique_ptr<PendingLoad> pendingLoad_;
+    bool awaitSceneReads_ = false;
     int suspendLifecycle_ = 0;
     bool busy_ = true;
     bool releaseSheets_ = false;  // a scene was replaced: release the sheets it alone used

@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/platform_factory.h"
 #include "android/java_bridge.h"
+#include "game/plugin/plugin_sdk_mgr.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -136,10 +137,13 @@ TEST(Program, ABrokenBuiltInLevelListIsAStartUpFailure) {
 // Found by the sanitizer run of a walkthrough: a toast still queued on the bridge's UI thread when
 // the program ended ran after the program's statics were gone. The game takes the bridge down
 // (stopping its UI thread) before it returns.
-TEST(Program, TheBridgeIsTakenDownBeforeTheGameReturns) {
+// Found by valgrind on an exit that crashed in CI: the ad manager, left for the program's end, left
+// an event bus and a scheduler already destroyed. The adverts end with the game too.
+TEST(Program, TheBridgeAndTheAdvertsAreTakenDownBeforeTheGameReturns) {
     auto dir = sdltest::TempDir("program-bridge-down");
-    ASSERT_EQ(app::RunGame(Parse({"--headless", "--frames", "3", "--data-dir", (dir / "data").string()})), 0);
+    ASSERT_EQ(app::RunGame(Parse({"--headless", "--frames", "30", "--data-dir", (dir / "data").string()})), 0);
     EXPECT_FALSE(bridge::JavaBackend::HasCurrent());
+    EXPECT_EQ(ZLPluginSDKMgr::ADSListener(), nullptr) << "the ad manager outlived the game";
 }
 
 // In a room the top bar reaches the top edge of the screen: no strip of room art above it.

@@ -71,6 +71,16 @@ TEST_F(Lifecycle, BackgroundLoadReplacesWhenReady) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
 }
 
+// Walkthroughs depend on it: however slow the reading thread, the load lands on the next frame.
+TEST_F(Lifecycle, AnAwaitedBackgroundLoadReplacesOnTheNextFrame) {
+    WriteScenes();
+    engine.LoadSceneNow("First");
+    engine.SetAwaitSceneReads(true);
+    SceneManager::LoadSceneAsync("Second");
+    Tick();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+}
+
 TEST_F(Lifecycle, ActivationWakesAnInactiveObjectOnce) {
     GameObject* go = GameObject::Create("Late");
     go->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
+#include "game/ads/ads_manager.h"
 #include "game/core/level_list_file.h"
 #include "game/ui/panel_stack.h"
 
@@ -81,6 +82,7 @@ GameSession::GameSession(const SessionSetup& setup, const Room& room) : room_(ro
     log_ = std::make_unique<engine::LogCapture>();
     UIManager::Reset();
     engine_ = std::make_unique<engine::Engine>(std::make_unique<engine::Platform>());
+    engine_->SetAwaitSceneReads(true);
     engine_->screen().width = 1080;
     engine_->screen().height = 1920;
     engine_->application().persistentDataPath = setup.dataDir;
@@ -103,6 +105,8 @@ GameSession::~GameSession() {
     runner_.reset();
     engine_.reset();
     UIManager::Reset();
+    // The adverts go with the game, not at the program's end, after the bus and scheduler.
+    ZLAdsManager::Reset();
 }
 
 std::string GameSession::Play(const std::vector<app::WalkthroughStep>& steps) {

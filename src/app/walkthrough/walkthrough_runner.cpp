@@ -44,7 +44,9 @@ GameObject* NthNamed(const std::vector<GameObject*>& candidates, const std::stri
 }  // namespace
 
 WalkthroughRunner::WalkthroughRunner(engine::Engine& engine, const engine::LogCapture& log, std::string file)
-    : engine_(engine), log_(log), file_(std::move(file)) {}
+    : engine_(engine), log_(log), file_(std::move(file)) {
+    engine_.SetAwaitSceneReads(true);
+}
 
 GameObject* WalkthroughRunner::FindByPath(const std::string& path) {
     engine::Engine& e = engine::Engine::Current();
