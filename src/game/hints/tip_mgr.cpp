@@ -36,6 +36,7 @@ bool TipMgr::LoadTips() {
         return false;
     }
     std::string assetText(game::StripBom(asset->text()));
+    saveWritable_ = true;
     if (IOUtility::isFileExists(filePath)) {
         std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
         if (saved) {
@@ -43,16 +44,14 @@ bool TipMgr::LoadTips() {
                 tips_ = ReadTipList(*saved, filePath);
                 return true;
             } catch (const TipListError& e) {
-                IOUtility::MoveBrokenFileAside(filePath, "the hint progress", e.what());
+                saveWritable_ = IOUtility::MoveBrokenFileAside(filePath, "the hint progress", e.what());
             }
         } else {
-            IOUtility::MoveBrokenFileAside(filePath, "the hint progress", "the file cannot be read");
+            saveWritable_ = IOUtility::MoveBrokenFileAside(filePath, "the hint progress", "the file cannot be read");
         }
     }
-    // First run (or a save moved aside): the built-in list, copied to the persistent folder. A
-    // save that could not be moved aside is left alone.
-    if (!IOUtility::isFileExists(filePath))
-        IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
+    // First run (or a save moved aside): the built-in list, copied to the persistent folder.
+    if (saveWritable_) IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
     try {
         tips_ = ReadTipList(assetText, asset->path);
     } catch (const TipListError& e) {
@@ -92,7 +91,8 @@ void TipMgr::DataBindTips() {
 void TipMgr::UpdateTipInfo(int levelId) {
     for (Tip& tip : tips_)
         if (tip.Level == levelId) tip.UnLock = true;
-    if (!IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_)))
+    // A failed save keeps the old file; the unlocked hints stay in memory and the player is told.
+    if (saveWritable_ && !IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_)))
         GameTool::ShowToast(LTLocalization::GetText("save_failed"));
 }
 

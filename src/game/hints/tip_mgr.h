@@ -68,6 +68,8 @@ private:
     std::vector<Tip> tips_;
     std::vector<engine::Ref<TipEvent>> tipEventList_;
     std::string filePath;
+    // False when a damaged save could not be moved aside: it is kept, and nothing is written over it.
+    bool saveWritable_ = true;
 };
 
 void RegisterHintsTypes(engine::TypeRegistry& registry);

@@ -12,6 +12,7 @@
 #include "game/core/level_event.h"
 #include "game/core/level_list_file.h"
 #include "game_fixture.h"
+#include "scratch_disk.h"
 
 namespace coretest {
 namespace {
@@ -178,14 +179,22 @@ TEST_F(GameFixture, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
         EXPECT_FALSE(e.path().filename().string().starts_with("Level.json.broken-")) << e.path();
 }
 
-// A damaged save that cannot be moved aside (a folder the game may not change) is kept too.
+// A damaged save that cannot be moved aside (a folder the game may not change: a read-only disk
+// where the test may mount one, else the folder's permissions) is kept too.
 TEST_F(GameFixture, ADamagedSaveThatCannotBeMovedAsideIsNotOverwritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder";
+    testsupport::ScratchDisk disk(dataDir);
+    if (!disk.mounted() && ::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder and cannot mount here";
     WriteSave("[{\"Id\":1,");
-    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (disk.mounted())
+        ASSERT_TRUE(disk.MakeReadOnly());
+    else
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     engine::LogCapture log;
     Start();
-    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    if (disk.mounted())
+        ASSERT_TRUE(disk.MakeWritable());
+    else
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
     levels()->UpdateLevelInfo(2, false, false);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nor moved aside"));
     EXPECT_EQ(SavedFile(), "[{\"Id\":1,");

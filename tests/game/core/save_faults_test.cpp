@@ -3,7 +3,6 @@
 // stays whole, the failure is logged naming the file, and the player sees a toast.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <cerrno>
@@ -20,39 +19,12 @@
 #include "game/core/level_list_file.h"
 #include "game/ui/localization.h"
 #include "game_fixture.h"
+#include "scratch_disk.h"
 
 namespace coretest {
 namespace {
 
-// A small tmpfs mounted over the fixture's data folder; mounting needs root, and without it the
-// tests fall back to what an ordinary user can do (noted where it differs).
-class ScratchDisk {
-public:
-    explicit ScratchDisk(const std::filesystem::path& dir) : dir_(dir) {
-        mounted_ = ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~ScratchDisk() {
-        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool MakeReadOnly() {
-        return ::mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
-    }
-    // Writes a filler file until the disk answers "no space left".
-    void Fill() {
-        std::string block(4096, 'x');
-        FILE* f = std::fopen((dir_ / "filler").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::setvbuf(f, nullptr, _IONBF, 0);
-        for (size_t n = block.size(); n > 0; n /= 2)
-            while (std::fwrite(block.data(), 1, n, f) == n) {}
-        std::fclose(f);
-    }
-
-private:
-    std::filesystem::path dir_;
-    bool mounted_ = false;
-};
+using testsupport::ScratchDisk;
 
 // A file size limit of a few bytes for this process, as a full disk for the save; restored after.
 class FileSizeLimit {

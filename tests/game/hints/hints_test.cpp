@@ -30,6 +30,7 @@
 #include "game/ui/localization.h"
 #include "game/ui/panel_stack.h"
 #include "game/ui/save_helper.h"
+#include "scratch_disk.h"
 
 namespace {
 
@@ -190,6 +191,31 @@ TEST_F(Hints, AnUnreadableSavedListIsMovedAsideAndRebuiltFromTheBuiltInList) {
             }
         EXPECT_EQ(aside, 1);
     }
+}
+
+// As the level list does: a damaged save that cannot be moved aside (a read-only disk where the
+// test may mount one, else the folder's permissions) is kept, and a later unlock does not write
+// over it; the unlocked hints stay in memory.
+TEST_F(Hints, ADamagedSaveThatCannotBeMovedAsideIsNotOverwrittenByAnUnlock) {
+    testsupport::ScratchDisk disk(dataDir);
+    if (!disk.mounted() && ::geteuid() == 0) GTEST_SKIP() << "root may rename in a read-only folder and cannot mount here";
+    const std::string damage = "[{\"Id\":11,";
+    std::ofstream(dataDir / "Tip.json", std::ios::binary) << damage;
+    if (disk.mounted())
+        ASSERT_TRUE(disk.MakeReadOnly());
+    else
+        fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
+    engine::LogCapture log;
+    Start();
+    if (disk.mounted())
+        ASSERT_TRUE(disk.MakeWritable());
+    else
+        fs::permissions(dataDir, fs::perms::owner_all);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nor moved aside"));
+    EXPECT_EQ(mgr()->TipEventList().size(), 7u) << "the built-in hints are played";
+    mgr()->UpdateTipInfo(5);
+    EXPECT_EQ(UnlockedIn(mgr()->Tips()), (std::vector<int>{12, 14, 17}));
+    EXPECT_EQ(SavedFile(), damage);
 }
 
 TEST(TipListFile, WritesTheLevelListsByteFormat) {
