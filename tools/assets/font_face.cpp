@@ -1,18 +1,14 @@
 #include "font_face.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
+#include "engine/sdl/font_lookup.h"
+
 namespace assets {
 namespace {
-
-struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 void StartTtf() {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
@@ -28,25 +24,11 @@ std::string CjkFamily(const std::string& face) {
 
 FontPtr OpenCjkFace(const std::string& face, int size, bool bold) {
     const std::string family = CjkFamily(face);
-    if (!FcInit()) throw std::runtime_error("fontconfig cannot start");
-    PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-    FcChar8* matched = nullptr;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) != FcResultMatch ||
-        family != reinterpret_cast<const char*>(matched) ||
-        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-        throw std::runtime_error("the font \"" + family + "\" is not installed (Debian package fonts-noto-cjk)");
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    std::optional<engine::sdl::FontFace> found = engine::sdl::MatchFontFamily(family, bold);
+    if (!found) throw std::runtime_error("the font \"" + family + "\" is not installed (Debian package fonts-noto-cjk)");
     StartTtf();
-    FontPtr font(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), size, index), TTF_CloseFont);
-    if (!font) throw std::runtime_error("cannot open " + std::string(reinterpret_cast<const char*>(file)) + ": " + TTF_GetError());
+    FontPtr font(TTF_OpenFontIndex(found->file.c_str(), size, found->index), TTF_CloseFont);
+    if (!font) throw std::runtime_error("cannot open " + found->file + ": " + TTF_GetError());
     return font;
 }
 
