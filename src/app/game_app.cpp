@@ -10,7 +10,6 @@
 #include "app/walkthrough/walkthrough_script.h"
 #include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
-#include "game/ads/ads_manager.h"
 #include "game/common/io_utility.h"
 #include "game/ui/toast.h"
 #include "engine/engine.h"
@@ -94,12 +93,6 @@ int RunGame(const AppOptions& options) {
         std::optional<engine::LogCapture> log;  // a walkthrough may expect what start-up logged
         if (options.walkthrough) log.emplace();
         PlatformChoice choice = CreatePlatform(options);
-        // The adverts end after the engine and before the program's statics: their units leave
-        // the event bus and the scheduler, which are function statics made after the manager's
-        // slot and so destroyed before it.
-        struct AdvertsTeardown {
-            ~AdvertsTeardown() { ZLAdsManager::Reset(); }
-        } advertsTeardown;
         engine::Engine e(std::move(choice.platform));
         // The bridge's UI thread stops before the engine and the program's statics go: an action
         // still queued there (a toast) would otherwise run on freed memory.

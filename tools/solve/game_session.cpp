@@ -12,7 +12,6 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
-#include "game/ads/ads_manager.h"
 #include "game/core/level_list_file.h"
 #include "game/ui/panel_stack.h"
 
@@ -105,8 +104,6 @@ GameSession::~GameSession() {
     runner_.reset();
     engine_.reset();
     UIManager::Reset();
-    // The adverts go with the game, not at the program's end, after the bus and scheduler.
-    ZLAdsManager::Reset();
 }
 
 std::string GameSession::Play(const std::vector<app::WalkthroughStep>& steps) {

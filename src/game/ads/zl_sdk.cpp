@@ -60,7 +60,12 @@ void ZlSdk::LateUpdate() {
     if (Zell::ZLEventManager* bus = Zell::ZLEventManager::SP()) bus->Update();
 }
 
-void ZlSdk::OnDestroy() { AdsUtils::SP().CancelRequest(this); }
+// The adverts this host started end with it, while the bus and the scheduler their units leave
+// still exist: left to the program's end, the manager would go after them.
+void ZlSdk::OnDestroy() {
+    AdsUtils::SP().CancelRequest(this);
+    ZLAdsManager::Reset();
+}
 
 bool ZlSdk::Request(const char* operation) const {
     engine::Debug::Log("ads", std::string("ZlSdk.") + operation + (IsInitAd ? "" : " (adverts off)"));
