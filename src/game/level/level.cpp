@@ -1,4 +1,4 @@
-#include "game/core/level.h"
+#include "game/level/level.h"
 
 namespace {
 const char* Word(bool b) { return b ? "True" : "False"; }

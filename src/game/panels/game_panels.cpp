@@ -1,4 +1,4 @@
-#include "game/ui/game_panels.h"
+#include "game/panels/game_panels.h"
 
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -7,10 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/core/game_facade.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/ui_item.h"
+#include "game/level/game_root.h"
+#include "game/level/level.h"
 
 namespace {
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
@@ -57,12 +58,12 @@ void TiShi_Panel::Start() {
         return;
     }
     OK_Bt->onClick.AddListener([] {
-        if (GameFacade* game = GameFacade::Instance()) game->OnWatchAd_ByGetAnswerTipBtn();
+        if (GameRoot* game = GameRoot::Instance()) game->OnWatchAd_ByGetAnswerTipBtn();
     });
 }
 
 void Top_Panel::OnEnter() {
-    GameFacade* game = GameFacade::Instance();
+    GameRoot* game = GameRoot::Instance();
     Level* level = game ? game->GetCurrLevel() : nullptr;
     if (!CurrLevel_Text)
         engine::Debug::LogError("Top_Panel has no CurrLevel_Text");

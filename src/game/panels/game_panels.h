@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/object.h"
-#include "game/ui/base_panel.h"
+#include "game/panels/base_panel.h"
 
 namespace engine {
 class Button;

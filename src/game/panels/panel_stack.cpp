@@ -1,4 +1,4 @@
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 #include <set>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "game/common/json_text.h"
-#include "game/ui/dictionary_extension.h"
+#include "game/ui_helpers/dictionary_extension.h"
 
 namespace {
 

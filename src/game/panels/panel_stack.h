@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/object.h"
-#include "game/ui/base_panel.h"
-#include "game/ui/ui_panel_type.h"
+#include "game/panels/base_panel.h"
+#include "game/panels/ui_panel_type.h"
 
 namespace engine {
 class Transform;

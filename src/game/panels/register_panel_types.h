@@ -1,8 +1,8 @@
-// Registers the game's UI components and the panel type enumeration.
+// Registers the panels of the panel stack and the panel type enumeration.
 #pragma once
 
 namespace engine {
 class TypeRegistry;
 }
 
-void RegisterGameUiTypes(engine::TypeRegistry& registry);
+void RegisterPanelTypes(engine::TypeRegistry& registry);

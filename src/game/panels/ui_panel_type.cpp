@@ -1,4 +1,4 @@
-#include "game/ui/ui_panel_type.h"
+#include "game/panels/ui_panel_type.h"
 
 #include <array>
 

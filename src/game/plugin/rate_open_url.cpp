@@ -1,4 +1,4 @@
-#include "game/ui/rate_open_url.h"
+#include "game/plugin/rate_open_url.h"
 
 #include "engine/application.h"
 #include "engine/game_object.h"

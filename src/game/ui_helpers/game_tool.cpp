@@ -1,4 +1,4 @@
-#include "game/ui/game_tool.h"
+#include "game/ui_helpers/game_tool.h"
 
 #include "android/java_bridge.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/save_helper.h"
+#include "game/ui_helpers/language_file.h"
 
 #include "game/common/io_utility.h"
 #include "game/framework/aes_ecb.h"

@@ -1,11 +1,11 @@
-#include "game/ui/localization.h"
+#include "game/ui_helpers/localization.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/type_registry.h"
 #include "engine/ui/text.h"
-#include "game/ui/save_helper.h"
+#include "game/ui_helpers/language_file.h"
 
 namespace {
 

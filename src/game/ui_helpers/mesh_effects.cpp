@@ -1,4 +1,4 @@
-#include "game/ui/mesh_effects.h"
+#include "game/ui_helpers/mesh_effects.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/ui/native_dialog.h"
+#include "game/ui_helpers/native_dialog.h"
 
 #include <charconv>
 

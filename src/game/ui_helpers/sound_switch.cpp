@@ -1,4 +1,4 @@
-#include "game/ui/sound_switch.h"
+#include "game/ui_helpers/sound_switch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/common/io_utility.h"
 #include "game/common/json_text.h"
-#include "game/ui/localization.h"
+#include "game/ui_helpers/localization.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/ui/texture_cache.h"
+#include "game/ui_helpers/texture_cache.h"
 
 #include "engine/engine.h"
 #include "engine/game_object.h"

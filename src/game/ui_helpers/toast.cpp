@@ -1,4 +1,4 @@
-#include "game/ui/toast.h"
+#include "game/ui_helpers/toast.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"

@@ -1,11 +1,11 @@
-#include "game/ui/ui_helpers.h"
+#include "game/ui_helpers/ui_helpers.h"
 
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "game/ui/game_tool.h"
+#include "game/ui_helpers/game_tool.h"
 
 void Return_Bt::Start() {
     engine::RectTransform* rt = gameObject()->rectTransform();

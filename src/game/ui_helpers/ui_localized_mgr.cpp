@@ -1,8 +1,8 @@
-#include "game/ui/ui_localized_mgr.h"
+#include "game/ui_helpers/ui_localized_mgr.h"
 
 #include "engine/log.h"
 #include "engine/ui/image.h"
-#include "game/ui/texture_cache.h"
+#include "game/ui_helpers/texture_cache.h"
 
 namespace {
 

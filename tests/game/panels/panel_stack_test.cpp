@@ -9,9 +9,10 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "game/ui/dictionary_extension.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/register_game_ui_types.h"
+#include "game/ui_helpers/dictionary_extension.h"
+#include "game/panels/panel_stack.h"
+#include "game/panels/register_panel_types.h"
+#include "game/ui_helpers/register_ui_helper_types.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ protected:
 
     PanelStack() {
         calls.clear();
-        RegisterGameUiTypes(engine.registry());
+        RegisterUiHelperTypes(engine.registry());
+        RegisterPanelTypes(engine.registry());
         engine.resources().AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
         UIManager::Reset();
         for (const char* name : {"Level_Panel", "Top_Panel", "CaiDan_Panel", "Home_Panel", "AD_Panel"})

@@ -18,15 +18,15 @@
 #include "engine/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
 #include "game/plugin/plugin_sdk_android.h"
 #include "game/plugin/plugin_sdk_mgr.h"
-#include "game/ui/localization.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/save_helper.h"
-#include "game/ui/ui_localized_mgr.h"
+#include "game/ui_helpers/localization.h"
+#include "game/panels/panel_stack.h"
+#include "game/ui_helpers/language_file.h"
+#include "game/ui_helpers/ui_localized_mgr.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "game/ui/localization.h"
-#include "game/ui/sound_switch.h"
+#include "game/ui_helpers/localization.h"
+#include "game/ui_helpers/sound_switch.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/mesh_effects.h"
-#include "game/ui/game_tool.h"
-#include "game/ui/texture_cache.h"
-#include "game/ui/toast.h"
-#include "game/ui/ui_helpers.h"
+#include "game/ui_helpers/mesh_effects.h"
+#include "game/ui_helpers/game_tool.h"
+#include "game/ui_helpers/texture_cache.h"
+#include "game/ui_helpers/toast.h"
+#include "game/ui_helpers/ui_helpers.h"
 
 namespace {
 
