@@ -1,5 +1,7 @@
 #include "game/core/level_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"

@@ -1,5 +1,7 @@
 #include "game/ui_helpers/language_file.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/io_utility.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"

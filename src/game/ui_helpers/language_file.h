@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A protected text that does not decode; the message says what is wrong (bad Base64, wrong key
 // or padding, not UTF-8 JSON).

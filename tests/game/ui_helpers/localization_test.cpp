@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "android/standins/desktop_standins.h"
 #include "engine/engine.h"
