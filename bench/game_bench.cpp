@@ -10,11 +10,11 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_list_file.h"
 #include "game/core/level_system.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "fuzz_check.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
-#include "game/ui/localization.h"
-#include "game/ui/save_helper.h"
+#include "game/ui_helpers/localization.h"
+#include "game/ui_helpers/language_file.h"
 
 namespace {
 

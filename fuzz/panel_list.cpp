@@ -7,7 +7,7 @@
 
 #include "fuzz_check.h"
 #include "game/common/json_text.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLogs();

@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   libpng-dev
   clang libclang-rt-14-dev
+  python3
 )
 
 missing=()

@@ -11,7 +11,7 @@
 #include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
-#include "game/ui/toast.h"
+#include "game/ui_helpers/toast.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"

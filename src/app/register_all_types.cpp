@@ -1,6 +1,6 @@
 #include "app/register_all_types.h"
 
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 
 namespace app {
 

@@ -11,7 +11,6 @@
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
 #include "engine/type_registry.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -43,7 +42,7 @@ Engine::Engine(std::unique_ptr<Platform> platform)
       renderList_(std::make_unique<RenderList>()) {
     assert(!g_current && "one engine at a time");
     g_current = this;
-    ui_ = std::make_unique<UISystem>();
+    ui_ = MakeFrameUI();
     RegisterEngineTypes(*registry_);
     activeScene_ = std::make_unique<Scene>("Untitled");
     persistentScene_ = std::make_unique<Scene>(kPersistentSceneName);

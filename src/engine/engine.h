@@ -21,6 +21,7 @@
 
 #include "engine/application.h"
 #include "engine/coroutine.h"
+#include "engine/frame_ui.h"
 #include "engine/input.h"
 #include "engine/main_thread_queue.h"
 #include "engine/object.h"
@@ -73,7 +74,10 @@ public:
     Platform& platform() { return *platform_; }
     TypeRegistry& registry() { return *registry_; }
     Resources& resources() { return *resources_; }
-    UISystem& ui() { return *ui_; }
+    // The UI system (engine/ui/ui_system.h defines it, with the UI's types).
+    UISystem& ui();
+    // The drawing order changed: the UI system sorts again at its next rebuild.
+    void MarkDrawOrderChanged() { ui_->MarkOrderChanged(); }
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
     ApplicationState& application() { return app_; }
@@ -122,7 +126,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<TypeRegistry> registry_;
     std::unique_ptr<Resources> resources_;
-    std::unique_ptr<UISystem> ui_;
+    std::unique_ptr<FrameUI> ui_;
     std::unique_ptr<RenderList> renderList_;  // reused every frame
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/type_registry.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -40,7 +39,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     raw->parent_ = p;
     p->children_.push_back(std::move(go));
     Transform::MarkMoved();
-    if (Engine::HasCurrent()) Engine::Current().ui().MarkOrderChanged();
+    if (Engine::HasCurrent()) Engine::Current().MarkDrawOrderChanged();
     raw->RefreshActivity();
     return raw;
 }
@@ -76,7 +75,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActivity();
-    if (Engine::HasCurrent()) Engine::Current().ui().MarkOrderChanged();
+    if (Engine::HasCurrent()) Engine::Current().MarkDrawOrderChanged();
 }
 
 namespace {
@@ -241,7 +240,7 @@ void DestroyImmediate(Object* object) {
             owned = scene->Detach(go);
         }
         Transform::MarkMoved();
-        engine.ui().MarkOrderChanged();
+        engine.MarkDrawOrderChanged();
         if (owned) engine.Bury(std::move(owned));
         return;
     }
@@ -265,7 +264,7 @@ void GameObject::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
             comps.erase(it);
-            engine.ui().MarkOrderChanged();
+            engine.MarkDrawOrderChanged();
             engine.Bury(std::move(owned));
             break;
         }

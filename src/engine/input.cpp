@@ -70,6 +70,10 @@ const InputState& State() { return Engine::Current().input(); }
 
 Vector2 Input::mousePosition() { return State().mousePosition; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && State().mouseDown[b]; }
+bool Input::PrimaryPointerWentDown() {
+    if (GetMouseButtonDown(0)) return true;
+    return touchCount() > 0 && GetTouch(0).phase == TouchPhase::Began;
+}
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && State().mouseHeld[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && State().mouseUp[b]; }
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }

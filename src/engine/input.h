@@ -50,6 +50,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static int touchCount();
     static Touch GetTouch(int index);
+    // The primary pointer (mouse button 0, or the first touch) went down this frame.
+    static bool PrimaryPointerWentDown();
     static bool GetKeyDown(KeyCode key);
 };
 

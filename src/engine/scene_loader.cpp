@@ -12,7 +12,6 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/type_registry.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -528,7 +527,7 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPosit
         go->transform()->set_position(local);
     }
     Transform::MarkMoved();
-    engine.ui().MarkOrderChanged();
+    engine.MarkDrawOrderChanged();
     go->RefreshActivity();
     return go;
 }

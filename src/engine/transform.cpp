@@ -6,7 +6,6 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -75,7 +74,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
     MarkMoved();
-    Engine::Current().ui().MarkOrderChanged();
+    Engine::Current().MarkDrawOrderChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -135,7 +134,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         MarkMoved();
         set_position(worldPos);
     }
-    Engine::Current().ui().MarkOrderChanged();
+    Engine::Current().MarkDrawOrderChanged();
     go->RefreshActivity();
 }
 

@@ -2,7 +2,7 @@
 // values that commands compare variables with or assign to them.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 #include <vector>

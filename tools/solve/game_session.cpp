@@ -13,7 +13,7 @@
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
 #include "game/core/level_list_file.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace solve {
 namespace {

@@ -2,7 +2,7 @@
 // make when it arrives. Entries run in order; several may share an event.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/component.h"

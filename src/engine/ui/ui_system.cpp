@@ -20,6 +20,10 @@ namespace {
 constexpr int kMaxLayoutPasses = 8;
 }  // namespace
 
+std::unique_ptr<FrameUI> MakeFrameUI() { return std::make_unique<UISystem>(); }
+
+UISystem& Engine::ui() { return static_cast<UISystem&>(*ui_); }
+
 UISystem::UISystem() : eventSystem_(std::make_unique<EventSystem>(*this)) {}
 UISystem::~UISystem() = default;
 

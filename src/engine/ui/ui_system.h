@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/frame_ui.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui/vertex_helper.h"
@@ -27,18 +28,18 @@ class InputState;
 class EventSystem;
 struct RenderList;
 
-class UISystem {
+class UISystem final : public FrameUI {
 public:
     UISystem();
-    ~UISystem();
+    ~UISystem() override;
 
     // Raycasts the pointer and dispatches down, up, click, drag, enter and exit.
-    void ProcessInput(const InputState& input);
+    void ProcessInput(const InputState& input) override;
     // Rebuilds what was marked changed: canvas sizes, layouts, graphic meshes (with their mesh
     // effects). Answers whether anything was rebuilt or changed.
-    bool Rebuild();
+    bool Rebuild() override;
     // Every visible graphic's triangles in drawing order, in screen pixels.
-    void BuildRenderList(RenderList& out);
+    void BuildRenderList(RenderList& out) override;
 
     EventSystem& eventSystem() { return *eventSystem_; }
 
@@ -51,7 +52,7 @@ public:
     void RemoveCanvas(Canvas* c);
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
     // Something changed the drawing order (a graphic came or went, a sibling moved).
-    void MarkOrderChanged() { orderChanged_ = true; }
+    void MarkOrderChanged() override { orderChanged_ = true; }
     // Something changed what is drawn without a rebuild (a tint).
     void MarkChanged() { changed_ = true; }
     // A group fader's alpha or flags changed.

@@ -3,7 +3,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "game/ads/ex_ads_manager.h"
-#include "game/ui/native_dialog.h"
+#include "game/ui_helpers/native_dialog.h"
 
 std::string EXHelpUtils::SystemLanguage() {
     using L = engine::SystemLanguage;

@@ -1,4 +1,5 @@
 #include "game/ads/zl_sdk.h"
+#include "game/ads/register_ads_types.h"
 
 #include <any>
 
@@ -12,14 +13,14 @@
 #include "game/ads/ads_utils.h"
 #include "game/ads/ex_ads_manager.h"
 #include "game/ads/plugin_sdk_util.h"
-#include "game/core/game_facade.h"
-#include "game/core/level.h"
+#include "game/level/game_root.h"
+#include "game/level/level.h"
 #include "game/framework/scheduler.h"
 #include "game/hints/tip_mgr.h"
 #include "game/plugin/channel_manager.h"
 #include "game/plugin/plugin_sdk_mgr.h"
-#include "game/ui/game_panels.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/game_panels.h"
+#include "game/panels/panel_stack.h"
 
 const std::string ZlSdk::key = LR_SDK_KEY;
 
@@ -98,7 +99,7 @@ engine::Coroutine ZlSdk::_showBannerAd() {
 
 engine::Coroutine ZlSdk::_showRectAd() {
     co_yield engine::WaitForEndOfFrame{};
-    GameFacade* game = GameFacade::Instance();
+    GameRoot* game = GameRoot::Instance();
     AD_Panel* panel = game ? game->AdPanel() : nullptr;
     engine::Transform* anchor = panel ? panel->RectAd_Tran.Get() : nullptr;
     if (!anchor) {
@@ -143,7 +144,7 @@ void ZlSdk::RewardAdResultCallBack(RewardType ty) {
         else
             engine::Debug::LogError("ads", "ZlSdk: there is no UIManager to open the hint window");
     }
-    GameFacade* game = GameFacade::Instance();
+    GameRoot* game = GameRoot::Instance();
     Level* level = game ? game->GetCurrLevel() : nullptr;
     TipMgr* tips = TipMgr::Instance();
     if (!level || !tips) {

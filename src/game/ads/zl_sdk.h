@@ -63,5 +63,3 @@ private:
     // Notes the call on the "ads" channel; answers whether the advertisements are on.
     bool Request(const char* operation) const;
 };
-
-void RegisterAdsTypes(engine::TypeRegistry& registry);

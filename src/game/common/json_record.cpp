@@ -1,6 +1,7 @@
 #include "game/common/json_record.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

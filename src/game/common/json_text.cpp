@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {

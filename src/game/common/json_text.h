@@ -3,7 +3,7 @@
 // U+FFFF), UTF-8 with a byte-order mark. Reading accepts the text with or without the mark.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

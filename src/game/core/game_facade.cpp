@@ -1,4 +1,5 @@
 #include "game/core/game_facade.h"
+#include "game/core/register_core_types.h"
 #include "game/ads/analytics.h"
 #include "game/common/named_lookup.h"
 
@@ -20,8 +21,8 @@
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/ui_item.h"  // inventory_manager.h reads a Ref<UIItem> inline
-#include "game/ui/game_panels.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/game_panels.h"
+#include "game/panels/panel_stack.h"
 
 namespace {
 

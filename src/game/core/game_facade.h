@@ -12,7 +12,8 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "game/core/level.h"
+#include "game/level/game_root.h"
+#include "game/level/level.h"
 
 namespace engine {
 class TypeRegistry;
@@ -25,7 +26,7 @@ class Flowchart;
 class AD_Panel;
 class LevelSystem;
 
-class GameFacade : public engine::MonoBehaviour {
+class GameFacade : public engine::MonoBehaviour, public GameRoot {
 public:
     GameFacade();
     ~GameFacade() override;
@@ -34,7 +35,7 @@ public:
     static GameFacade* Instance();
 
     // The advert frame, taken from the panel stack at start-up (null before).
-    AD_Panel* AdPanel() const;
+    AD_Panel* AdPanel() const override;
     // The level system (null before start-up).
     LevelSystem* GetLevelSystem() const { return mLevelSystem.get(); }
 
@@ -43,7 +44,7 @@ public:
     // nothing: the error names the file and the place and the player is left at the level select.
     void LoadLevelScene(Level* level, bool IsByKey);
     // The current level: the one last loaded, or else the first marked to continue; null if none.
-    Level* GetCurrLevel();
+    Level* GetCurrLevel() override;
     // Moves on to the next level when the door has been opened (by name). Past the last level
     // of the list it shows the ending on the home screen; the last level stays the one to continue.
     void PassLevelByDoorOpen();
@@ -66,7 +67,7 @@ public:
     void HideCubeAd();
     void LoadCubeAd();
     void OnWatchAd_ByGetTextTipBtn();
-    void OnWatchAd_ByGetAnswerTipBtn();
+    void OnWatchAd_ByGetAnswerTipBtn() override;
     void OnWatchAd_ByOpenTishiPanel();
 
     // Editor settings.
@@ -92,5 +93,3 @@ private:
     bool inventoryMissing_ = false;
     std::unique_ptr<LevelSystem> mLevelSystem;
 };
-
-void RegisterCoreTypes(engine::TypeRegistry& registry);

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "game/core/game_facade.h"
-#include "game/core/level.h"
+#include "game/level/level.h"
 
 void LevelEvent::OnClickLevelBt() {
     if (!level) {

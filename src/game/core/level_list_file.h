@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/level.h"
+#include "game/level/level.h"
 
 // A list that cannot be read; the message names the file and the place (a JSON pointer).
 struct LevelListError : std::runtime_error {

@@ -1,5 +1,7 @@
 #include "game/core/level_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -11,9 +13,9 @@
 #include "game/common/json_text.h"
 #include "game/core/level_event.h"
 #include "game/core/level_list_file.h"
-#include "game/ui/game_tool.h"
-#include "game/ui/localization.h"
-#include "game/ui/texture_cache.h"
+#include "game/ui_helpers/game_tool.h"
+#include "game/ui_helpers/localization.h"
+#include "game/ui_helpers/texture_cache.h"
 
 namespace {
 

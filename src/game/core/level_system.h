@@ -16,7 +16,7 @@
 
 #include "engine/object.h"
 #include "game/core/game_system.h"
-#include "game/core/level.h"
+#include "game/level/level.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,5 @@
 #include "game/hints/tip_mgr.h"
+#include "game/hints/register_hints_types.h"
 
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -10,12 +11,13 @@
 #include "engine/ui/text.h"
 #include "game/common/io_utility.h"
 #include "game/common/json_text.h"
-#include "game/core/game_facade.h"
+#include "game/level/game_root.h"
+#include "game/level/level.h"
 #include "game/hints/tip_list_file.h"
-#include "game/ui/game_tool.h"
-#include "game/ui/localization.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/texture_cache.h"
+#include "game/ui_helpers/game_tool.h"
+#include "game/ui_helpers/localization.h"
+#include "game/panels/panel_stack.h"
+#include "game/ui_helpers/texture_cache.h"
 
 namespace {
 constexpr const char* kAssetPath = "Jsons/Tip";
@@ -97,7 +99,7 @@ void TipMgr::UpdateTipInfo(int levelId) {
 }
 
 void TipMgr::OnClickTipBtn() {
-    GameFacade* game = GameFacade::Instance();
+    GameRoot* game = GameRoot::Instance();
     Level* level = game ? game->GetCurrLevel() : nullptr;
     if (!level) {
         engine::Debug::LogError("TipMgr.OnClickTipBtn: there is no current level");
@@ -138,7 +140,7 @@ void TipMgr::ShowTipPanel() {
 
 void TipMgr::OnClickOKBtn() {
     if (UIManager* ui = UIManager::Instance()) ui->PopPanel();
-    if (GameFacade* game = GameFacade::Instance()) game->OnWatchAd_ByGetAnswerTipBtn();
+    if (GameRoot* game = GameRoot::Instance()) game->OnWatchAd_ByGetAnswerTipBtn();
 }
 
 Tip* TipMgr::FindTipById(int id) {

@@ -71,5 +71,3 @@ private:
     // False when a damaged save could not be moved aside: it is kept, and nothing is written over it.
     bool saveWritable_ = true;
 };
-
-void RegisterHintsTypes(engine::TypeRegistry& registry);

@@ -11,16 +11,6 @@
 #include "game/inventory/item_base.h"
 #include "game/inventory/ui_item.h"
 
-namespace {
-
-// The primary pointer (mouse button 0, or the first touch) went down this frame.
-bool PrimaryPointerWentDown() {
-    if (engine::Input::GetMouseButtonDown(0)) return true;
-    return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
-}
-
-}  // namespace
-
 void Slot::Start() {
     Image = GetComponent<engine::Image>();
     if (Image) OriImg_ = Image->sprite();
@@ -65,7 +55,7 @@ void Slot::StoreItem(ItemBase* item) {
 }
 
 void Slot::OnClickDown() {
-    if (!PrimaryPointerWentDown()) return;
+    if (!engine::Input::PrimaryPointerWentDown()) return;
     UIItem* view = HeldItem();
     if (!view || !view->Item()) return;
     InventoryManager* manager = InventoryManager::Instance();

@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/ui/image.h"
 #include "game/inventory/item_base.h"
-#include "game/ui/texture_cache.h"
+#include "game/ui_helpers/texture_cache.h"
 
 engine::Image* UIItem::Img() {
     if (!item_Img) item_Img = GetComponent<engine::Image>();

@@ -10,7 +10,7 @@
 #include "engine/type_registry.h"
 #include "game/plugin/channel_info.h"
 #include "game/plugin/channel_link.h"
-#include "game/ui/game_tool.h"
+#include "game/ui_helpers/game_tool.h"
 
 namespace ZLChannel {
 

@@ -1,4 +1,4 @@
-// Registers the plug-in folder's component types (the store channels' ChannelLink).
+// Registers the plug-in folder's component types (the store channels' ChannelLink and the store-rating link).
 #pragma once
 
 namespace engine {

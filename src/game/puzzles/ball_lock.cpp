@@ -8,16 +8,6 @@
 #include "game/inventory/ui_item.h"
 #include "game/puzzles/lock_support.h"
 
-namespace {
-
-// The primary pointer (mouse button 0, or the first touch) went down this frame.
-bool PrimaryPointerWentDown() {
-    if (engine::Input::GetMouseButtonDown(0)) return true;
-    return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
-}
-
-}  // namespace
-
 void ColorQiouMgr::Start() {
     Inventory::Start();
     _matchList.clear();
@@ -52,7 +42,7 @@ void QiouSlot::StoreItem(ItemBase* item) {
 }
 
 void QiouSlot::OnClickDown() {
-    if (!PrimaryPointerWentDown()) return;
+    if (!engine::Input::PrimaryPointerWentDown()) return;
     if (!ColorQiouMgr) {
         engine::Debug::LogError("puzzles", "QiouSlot \"" + name() + "\": no ColorQiouMgr");
         return;

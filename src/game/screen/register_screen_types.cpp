@@ -1,3 +1,5 @@
+#include "game/screen/register_screen_types.h"
+
 #include "engine/type_registry.h"
 #include "game/screen/canvas_match.h"
 #include "game/screen/safe_area.h"

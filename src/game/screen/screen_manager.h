@@ -41,5 +41,3 @@ private:
     engine::Coroutine RecordCanvasWidth();
     static inline engine::Ref<ScreenMgr> _instance;
 };
-
-void RegisterScreenTypes(engine::TypeRegistry& registry);

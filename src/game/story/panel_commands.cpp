@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "flowchart/command_check.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/ui_panel_type.h"
+#include "game/panels/panel_stack.h"
+#include "game/panels/ui_panel_type.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "android/standins/wire_log.h"
 #include "fake_ad_plugin.h"
 #include "game/ads/ads_adapter.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace {
 

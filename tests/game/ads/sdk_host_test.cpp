@@ -23,15 +23,15 @@
 #include "game/ads/zl_sdk.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_system.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/framework/cipher.h"
 #include "game/plugin/channel_info.h"
 #include "game/plugin/channel_link.h"
 #include "game/plugin/plugin_sdk_android.h"
 #include "game/screen/screen_manager.h"
-#include "game/ui/localization.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/rate_open_url.h"
+#include "game/ui_helpers/localization.h"
+#include "game/panels/panel_stack.h"
+#include "game/plugin/rate_open_url.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_system.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace coretest {
 

@@ -12,7 +12,7 @@
 #include "game/ads/analytics.h"
 #include "game/core/level_event.h"
 #include "game/core/level_list_file.h"
-#include "game/ui/game_panels.h"
+#include "game/panels/game_panels.h"
 #include "game_fixture.h"
 
 namespace coretest {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "game/common/io_utility.h"
 #include "game/common/json_text.h"

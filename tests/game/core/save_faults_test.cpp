@@ -17,7 +17,7 @@
 #include "android/standins/desktop_standins.h"
 #include "engine/log.h"
 #include "game/core/level_list_file.h"
-#include "game/ui/localization.h"
+#include "game/ui_helpers/localization.h"
 #include "game_fixture.h"
 #include "scratch_disk.h"
 

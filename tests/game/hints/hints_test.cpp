@@ -22,14 +22,14 @@
 #include "engine/ui/text.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_system.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
 #include "game/hints/tip_list_file.h"
 #include "game/hints/tip_mgr.h"
-#include "game/ui/localization.h"
-#include "game/ui/panel_stack.h"
-#include "game/ui/save_helper.h"
+#include "game/ui_helpers/localization.h"
+#include "game/panels/panel_stack.h"
+#include "game/ui_helpers/language_file.h"
 #include "scratch_disk.h"
 
 namespace {

@@ -21,7 +21,8 @@
 #include "game/inventory/register_inventory_types.h"
 #include "game/inventory/slot.h"
 #include "game/inventory/ui_item.h"
-#include "game/ui/register_game_ui_types.h"
+#include "game/panels/register_panel_types.h"
+#include "game/ui_helpers/register_ui_helper_types.h"
 
 namespace inventorytest {
 
@@ -34,7 +35,8 @@ protected:
     InventoryFixture() {
         auto& r = engine.registry();
         flowchart::RegisterFlowchartTypes(r);
-        RegisterGameUiTypes(r);
+        RegisterUiHelperTypes(r);
+        RegisterPanelTypes(r);
         RegisterInventoryTypes(r);
         engine.resources().AddRoot(kInventoryData);
     }

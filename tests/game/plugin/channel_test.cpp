@@ -13,11 +13,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/plugin/channel_info.h"
 #include "game/plugin/channel_link.h"
 #include "game/plugin/channel_manager.h"
-#include "game/ui/rate_open_url.h"
+#include "game/plugin/rate_open_url.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
-#include "game/ui/native_dialog.h"
+#include "game/ui_helpers/native_dialog.h"
 #include "plugin_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "backends.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/plugin/plugin_sdk_android.h"
 #include "game/plugin/plugin_sdk_mgr.h"
 

@@ -17,8 +17,8 @@
 #include "game/ads/analysis_adapter.h"
 #include "game/core/game_facade.h"
 #include "game/core/level_system.h"
-#include "game/ui/game_tool.h"
-#include "game/ui/panel_stack.h"
+#include "game/ui_helpers/game_tool.h"
+#include "game/panels/panel_stack.h"
 #include "plugin_fixture.h"
 
 namespace {

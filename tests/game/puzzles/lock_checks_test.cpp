@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 
 namespace puzzletest {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/transform.h"
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 
 namespace puzzletest {
 

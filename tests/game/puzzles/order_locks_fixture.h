@@ -21,11 +21,11 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "flowchart/flowchart.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/ui_item.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace puzzletest {
 

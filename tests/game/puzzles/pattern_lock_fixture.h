@@ -17,7 +17,7 @@
 #include "flowchart/flowchart.h"
 #include "flowchart/set_variable.h"
 #include "game/core/game_facade.h"
-#include "game/core/register_game_types.h"
+#include "game/register_game_types.h"
 #include "game/puzzles/pattern_lock.h"
 
 namespace puzzletest {

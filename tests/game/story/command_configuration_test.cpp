@@ -14,6 +14,8 @@
 #include "game/story/change_sprite.h"
 #include "game/story/item_commands.h"
 #include "game/story/panel_commands.h"
+#include "game/panels/register_panel_types.h"
+#include "game/ui_helpers/register_ui_helper_types.h"
 #include "game/story/ui_commands.h"
 #include "story_fixture.h"
 
@@ -211,7 +213,8 @@ TEST_F(CommandConfigurationTest, ChangeSpriteWithAPathToNothingClearsThePictureA
 TEST(StoryValidationTest, TheValidatorReportsEveryFaultyCommandBeforePlay) {
     engine::Engine engine;
     flowchart::RegisterFlowchartTypes(engine.registry());
-    RegisterGameUiTypes(engine.registry());
+    RegisterUiHelperTypes(engine.registry());
+    RegisterPanelTypes(engine.registry());
     RegisterInventoryTypes(engine.registry());
     RegisterStoryCommands(engine.registry());
     engine.resources().AddRoot(std::string(LR_TEST_DATA_DIR) + "/Resources");

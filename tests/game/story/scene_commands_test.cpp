@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ui/game_panels.h"
+#include "game/panels/game_panels.h"
 #include "flowchart/block.h"
 #include "game/story/ui_commands.h"
 #include "story_fixture.h"

@@ -11,8 +11,9 @@
 #include "../inventory/inventory_fixture.h"
 #include "flowchart/flowchart.h"
 #include "game/core/game_facade.h"
+#include "game/core/register_core_types.h"
 #include "game/story/register_story_commands.h"
-#include "game/ui/panel_stack.h"
+#include "game/panels/panel_stack.h"
 
 namespace storytest {
 
