@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-noto-cjk xvfb
+  libunibreak-dev
   openssl
   openjdk-17-jdk-headless
   libpng-dev

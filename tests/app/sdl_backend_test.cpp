@@ -154,6 +154,69 @@ TEST(SdlText, GlyphQuadsShowTheCharactersInTheirBoxes) {
     EXPECT_EQ(inkIn(0, 400, 0, 25), 0);
 }
 
+TEST(SdlText, TextLooksTheSameAfterTheAtlasGrowsInTheFrame) {
+    // A title is drawn alone into a fresh atlas; then a frame draws it again before many large
+    // characters that overflow the atlas, which grows while the frame's glyphs are placed. The
+    // title (placed before the growth), the characters and the kept picture of the frames after
+    // must all match what fresh atlases draw.
+    const int w = 600, h = 400;
+    const Color32 kInk{35, 48, 63, 255};
+    auto title = [](const engine::FontMetrics& fonts) { return TextBatch(fonts, U"ヒント 2", 40, 20, 340, kWhite); };
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 120; ++c) many.push_back(c);
+    // Fifteen a row at size 64 in the lower part of the screen (rows further down fall off it).
+    auto crowd = [&](const engine::FontMetrics& fonts) {
+        RenderBatch all;
+        for (size_t row = 0; row * 15 < many.size(); ++row) {
+            RenderBatch line = TextBatch(fonts, many.substr(row * 15, 15), 64, 0, 230 - 70 * static_cast<float>(row), kInk);
+            for (auto& v : line.vertices) all.vertices.push_back(v);
+            int base = static_cast<int>(all.glyphs.size()) * 4;
+            for (int i : line.indices) all.indices.push_back(base + i);
+            all.glyphs.insert(all.glyphs.end(), line.glyphs.begin(), line.glyphs.end());
+            all.fontSize = 64;
+        }
+        return all;
+    };
+    auto pixelsDiffer = [&](const Picture& a, const Picture& b, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < w; ++x)
+                if (!Near(a.At(x, y), b.At(x, y), 2)) return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                                                               Describe(a.At(x, y)) + " instead of " + Describe(b.At(x, y));
+        return std::string();
+    };
+
+    SdlPlatform fresh(Offscreen(w, h, "Japanese"));
+    RenderList titleOnly = Background(w, h, kGrey);
+    titleOnly.batches.push_back(title(fresh.Fonts()));
+    fresh.Render(titleOnly);
+    Picture freshTitle = Shoot(fresh, "atlas_fresh_title");
+
+    SdlPlatform p(Offscreen(w, h, "Japanese"));
+    RenderList first = Background(w, h, kGrey);
+    first.batches.push_back(title(p.Fonts()));
+    p.Render(first);
+    RenderList grown = first;
+    grown.batches.push_back(crowd(p.Fonts()));
+    p.Render(grown);
+    Picture afterGrowth = Shoot(p, "atlas_grown");
+    EXPECT_EQ(pixelsDiffer(afterGrowth, freshTitle, 300, h), "") << "the title after the atlas grew";
+    p.Render(grown);
+    EXPECT_EQ(pixelsDiffer(Shoot(p, "atlas_kept"), freshTitle, 300, h), "") << "the kept picture of the next frame";
+
+    // The characters that made it grow look as they do when an atlas holds nothing else.
+    SdlPlatform freshCrowd(Offscreen(w, h, "Japanese"));
+    RenderList crowdOnly = Background(w, h, kGrey);
+    crowdOnly.batches.push_back(crowd(freshCrowd.Fonts()));
+    freshCrowd.Render(crowdOnly);
+    freshCrowd.Render(crowdOnly);
+    RenderList crowdAgain = crowdOnly;
+    crowdAgain.clearColor = {0, 0, 0, 1};  // a changed background: everything is drawn again
+    freshCrowd.Render(crowdAgain);
+    crowdAgain.clearColor = crowdOnly.clearColor;
+    freshCrowd.Render(crowdAgain);
+    EXPECT_EQ(pixelsDiffer(afterGrowth, Shoot(freshCrowd, "atlas_fresh_crowd"), 0, 295), "") << "the characters that grew it";
+}
+
 TEST(SdlText, HanCharactersFollowTheLanguageFace) {
     // U+9AA8 (bone) is drawn differently in Japanese, Simplified and Traditional Chinese.
     auto draw = [](const std::string& language) {

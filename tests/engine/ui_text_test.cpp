@@ -110,19 +110,31 @@ TEST_F(TextTest, WordsWrapWithinTheWidthAndLinesStepDown) {
     EXPECT_EQ(text->lineCount(), 2) << "explicit breaks still count";
 }
 
-TEST_F(TextTest, ClosingPunctuationNeverStartsAWrappedLine) {
-    // At size 10 a CJK character advances 10: four fit in 40.
-    GlyphMetrics g = fonts().Glyph(U'四', 10);
+TEST_F(TextTest, WrappedLinesKeepClosingMarksOpeningMarksAndDigitGroupsInPlace) {
+    // At size 10 a CJK character advances 10 (four fit in 40), a digit or a space 5.5.
     struct Case {
         const char* text;
+        float width;
         int firstOfSecondLine;  // the quad that starts line 2
     };
-    for (const Case& c : {Case{"一二三四五六", 4}, Case{"一二三四。五", 3}, Case{"一二三四、」", 3}, Case{"あいうえ」お", 3}, Case{"あいうえおか", 4}}) {
+    const Case cases[] = {
+        {"一二三四五六", 40, 4},
+        {"一二三四。五", 40, 3},       // no line starts with "。"
+        {"一二三四、」", 40, 3},
+        {"あいうえ」お", 40, 3},
+        {"あいうえおか", 40, 4},
+        {"あいう（えお", 40, 3},       // no line ends with "（"
+        {"一二三四五7 1 3。", 60, 5},  // "7 1 3" stays whole
+        {"一二三4715。", 50, 3},       // and so does "4715。"
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Text* text = AddText(c.text, {0, 0, 40, 100});
+        Text* text = AddText(c.text, {0, 0, c.width, 100});
         Tick();
         EXPECT_EQ(text->lineCount(), 2);
-        EXPECT_FLOAT_EQ(text->mesh().vertices[4 * c.firstOfSecondLine].position.x, g.bearingX);
+        ASSERT_GT(text->glyphs().size(), static_cast<size_t>(c.firstOfSecondLine));
+        GlyphMetrics g = fonts().Glyph(text->glyphs()[static_cast<size_t>(c.firstOfSecondLine)], 10);
+        EXPECT_FLOAT_EQ(text->mesh().vertices[4 * static_cast<size_t>(c.firstOfSecondLine)].position.x, g.bearingX);
     }
 }
 

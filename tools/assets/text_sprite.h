@@ -3,7 +3,9 @@
 //     {"text": "开始游戏", "face": "SC", "size": 64, "color": "#23303F", "bold": true,
 //      "background": "../UI/button.svg", "offset": [0, -6]}
 // "face" is a Noto Sans CJK face (SC, HK, TC, JP, KR); "background" (optional, relative to the
-// description) is an SVG drawn under the centred text; "offset" moves the text in pixels (y down).
+// description) is an SVG drawn under the centred text; "offset" moves the text in pixels (y down);
+// "width" (optional) wraps the text in lines of at most that many pixels, broken where the
+// Unicode line-breaking rules allow, as the game breaks its texts ("\n" breaks a line anyway).
 // A character the face lacks is an error, so the build fails rather than ship a missing glyph.
 #pragma once
 

@@ -76,15 +76,15 @@ float GlyphAtlas::LineHeight(int fontSize) const { return static_cast<float>(Met
 
 float GlyphAtlas::Ascent(int fontSize) const { return static_cast<float>(MetricsFor(fontSize).ascent); }
 
-std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
+std::optional<GlyphCell> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
     auto key = std::make_pair(codepoint, fontSize);
     auto it = cells_.find(key);
     if (it == cells_.end()) {
         GlyphMetrics m = Glyph(codepoint, fontSize);
         int w = static_cast<int>(m.width), h = static_cast<int>(m.height);
-        Cell cell{0, 0, w, h};
+        GlyphCell cell{0, 0, w, h};
         if (w > 0 && h > 0) {
-            if (w + kPadding > kAtlasWidth) return UvBox{};  // wider than the atlas: drawn as nothing
+            if (w + kPadding > kAtlasWidth) return GlyphCell{};  // wider than the atlas: drawn as nothing
             if (shelfX_ + w + kPadding > kAtlasWidth) {
                 shelfY_ += shelfHeight_;
                 shelfX_ = 0;
@@ -127,9 +127,12 @@ std::optional<UvBox> GlyphAtlas::Place(char32_t codepoint, int fontSize) {
         }
         it = cells_.emplace(key, cell).first;
     }
-    const Cell& c = it->second;
+    return it->second;
+}
+
+UvBox GlyphAtlas::TextureCoordinates(const GlyphCell& c) const {
     if (c.w == 0 || c.h == 0) return UvBox{};
-    float W = static_cast<float>(width()), H = static_cast<float>(height());
+    const float W = static_cast<float>(width()), H = static_cast<float>(height());
     return UvBox{c.x / W, c.y / H, (c.x + c.w) / W, (c.y + c.h) / H};
 }
 

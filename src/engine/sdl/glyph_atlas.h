@@ -19,6 +19,11 @@
 
 namespace engine::sdl {
 
+// A glyph's cell in the atlas image, in pixels from its top left corner.
+struct GlyphCell {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 // Texture coordinates of a glyph's cell, 0..1, v downwards.
 struct UvBox {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -38,8 +43,12 @@ public:
 
     // Puts the glyph in the atlas if it is not there yet and answers its cell; nullopt when
     // the atlas is full (Clear it and place the frame's glyphs again). A glyph without ink
-    // (a space) answers an empty box.
-    std::optional<UvBox> Place(char32_t codepoint, int fontSize);
+    // (a space) answers an empty cell. Placing may make the atlas taller, which changes the
+    // texture coordinates of every cell: turn cells into coordinates once a frame's glyphs are
+    // all placed.
+    std::optional<GlyphCell> Place(char32_t codepoint, int fontSize);
+    // The cell's texture coordinates in the atlas at its present size.
+    UvBox TextureCoordinates(const GlyphCell& cell) const;
     // Forgets every cell (the atlas image keeps its size).
     void Clear();
     // The atlas as a texture of `renderer`, with the cells placed since the last call uploaded.
@@ -55,9 +64,6 @@ public:
     int height() const { return height_; }
 
 private:
-    struct Cell {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
     struct SizeMetrics {
         int lineSkip = 0, ascent = 0;
     };
@@ -70,7 +76,7 @@ private:
     mutable int fontSize_ = 0;
     mutable std::map<int, SizeMetrics> sizes_;
     mutable std::map<std::pair<char32_t, int>, GlyphMetrics> metrics_;
-    std::map<std::pair<char32_t, int>, Cell> cells_;
+    std::map<std::pair<char32_t, int>, GlyphCell> cells_;
     std::vector<uint8_t> alpha_;  // the glyphs' coverage, a byte a pixel; the texture holds them white
     int height_;
     SdlPtr<SDL_Texture> texture_;

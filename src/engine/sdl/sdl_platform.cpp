@@ -215,23 +215,30 @@ void SdlPlatform::SetFullscreen(bool on) {
 // ---- drawing ----
 
 SDL_Texture* SdlPlatform::PlaceGlyphs(const RenderList& list) {
+    placedCells_.resize(list.batches.size());
     glyphCells_.resize(list.batches.size());
     // A frame whose characters do not all fit starts the atlas afresh, once.
     const int generation = atlas_.generation();
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool full = false;
         for (size_t b = 0; b < list.batches.size(); ++b) {
-            auto& cells = glyphCells_[b];
+            auto& cells = placedCells_[b];
             cells.clear();
             for (char32_t ch : list.batches[b].glyphs) {
                 auto cell = atlas_.Place(ch, list.batches[b].fontSize);
                 if (!cell) full = true;
-                cells.push_back(cell.value_or(UvBox{}));
+                cells.push_back(cell.value_or(GlyphCell{}));
             }
         }
         if (!full) break;
         if (attempt == 0) atlas_.Clear();
         else Debug::LogWarning("render", "the frame shows more characters than the glyph atlas holds");
+    }
+    // Texture coordinates only now: a glyph placed late in the frame may have made the atlas
+    // taller, which moves the coordinates of the cells placed before it.
+    for (size_t b = 0; b < list.batches.size(); ++b) {
+        glyphCells_[b].clear();
+        for (const GlyphCell& cell : placedCells_[b]) glyphCells_[b].push_back(atlas_.TextureCoordinates(cell));
     }
     // Glyphs placed anew move every text's cells: the kept picture no longer matches.
     if (atlas_.generation() != generation) everythingChanged_ = true;

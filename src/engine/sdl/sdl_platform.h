@@ -157,7 +157,8 @@ private:
     bool skipNextRender_ = false;  // an idle wait ended with nothing new: the screen is current
     bool drawn_ = false;
     RenderList lastList_;  // what an accelerated window shows, drawn again for a screenshot
-    std::vector<std::vector<UvBox>> glyphCells_;  // per batch, this frame
+    std::vector<std::vector<GlyphCell>> placedCells_;  // per batch, this frame
+    std::vector<std::vector<UvBox>> glyphCells_;       // the same cells as texture coordinates
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> runVertices_;  // the textured batch's triangles not drawn as copies

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render_list.h"
 #include "engine/transform.h"
+#include "engine/ui/line_breaks.h"
 
 namespace engine {
 namespace {
@@ -89,49 +90,13 @@ void Text::PushLine(size_t begin, size_t end) {
     lines_.push_back({begin, end, width});
 }
 
-// Greedy word wrap: a character that would cross the width moves the current word (from the
-// last space on) to a new line; a word longer than a line is broken between characters.
-// Spaces never wrap; they hang at the end of their line.
-namespace {
-
-// Closing punctuation that CJK typesetting never puts at the start of a line (the rule of
-// kinsoku shori): a break before one moves back a character, taking the one before it along.
-bool NeverStartsALine(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"、。，．,.：；！？!?:;）」』】〉》〕］｝〟’”ー々ゝゞぁぃぅぇぉっゃゅょァィゥェォッャュョ…‥・";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-}  // namespace
-
+// Lines at the opportunities of the line-breaking rules (line_breaks.h), filled greedily.
 void Text::BreakLines(float maxWidth) {
     lines_.clear();
-    size_t n = codepoints_.size();
-    size_t lineBegin = 0;
-    size_t lastBreak = 0;  // index after the last space of the current line; 0 when none
-    float pen = 0;
-    for (size_t i = 0; i < n; ++i) {
-        char32_t c = codepoints_[i];
-        if (c == U'\n') {
-            PushLine(lineBegin, i);
-            lineBegin = i + 1;
-            lastBreak = 0;
-            pen = 0;
-            continue;
-        }
-        float advance = metrics_[i].advance;
-        if (c != U' ' && i > lineBegin && pen + advance > maxWidth) {
-            size_t next = lastBreak > lineBegin ? lastBreak : i;
-            if (next == i && NeverStartsALine(c) && i - 1 > lineBegin) next = i - 1;
-            PushLine(lineBegin, next);
-            lineBegin = next;
-            lastBreak = 0;
-            pen = 0;
-            for (size_t k = lineBegin; k < i; ++k) pen += metrics_[k].advance;
-        }
-        pen += advance;
-        if (c == U' ') lastBreak = i + 1;
-    }
-    PushLine(lineBegin, n);
+    advances_.resize(metrics_.size());
+    for (size_t i = 0; i < metrics_.size(); ++i) advances_[i] = metrics_[i].advance;
+    for (const LineSpan& span : WrapLines(std::u32string_view(codepoints_.data(), codepoints_.size()), advances_, maxWidth))
+        PushLine(span.begin, span.end);
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

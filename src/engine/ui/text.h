@@ -1,5 +1,6 @@
 // A UTF-8 string laid out with the platform's font metrics: one quad per character (spaces
-// included, line breaks excluded), word-wrapped within the rectangle's width unless it overflows.
+// included, line breaks excluded), wrapped within the rectangle's width unless it overflows, at
+// the places the Unicode line-breaking rules allow (line_breaks.h).
 #pragma once
 
 #include <string>
@@ -53,6 +54,7 @@ private:
     // Scratch of the last layout, kept to avoid allocating on every rebuild.
     std::vector<char32_t> codepoints_;
     std::vector<GlyphMetrics> metrics_;
+    std::vector<float> advances_;
     std::vector<Line> lines_;
     std::vector<char32_t> glyphs_;
 };
