@@ -14,6 +14,7 @@
 #include "app/platform_factory.h"
 #include "android/java_bridge.h"
 #include "game/plugin/plugin_sdk_mgr.h"
+#include "game/ui/localization.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -224,6 +225,7 @@ TEST(Program, TheQuitQuestionSpeaksThePlayersLanguage) {
                               << "expect text ZLExitQuestion/Panel/No/Label \"" << texts.at("quit_no").get<std::string>() << "\"\n"
                               << "click ZLExitQuestion/Panel/No\n"
                                  "expect absent ZLExitQuestion\n";
+        LTLocalization::Reset();  // the table is kept for the process: each game here is a new player
         EXPECT_EQ(app::RunGame(Parse({"--headless", "--lang", language, "--data-dir", (dir / (std::string("data-") + file)).string(),
                                       "--walkthrough", script})),
                   0);
