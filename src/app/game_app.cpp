@@ -11,6 +11,7 @@
 #include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
 #include "game/common/io_utility.h"
+#include "game/ui_helpers/localization.h"
 #include "game/ui_helpers/toast.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -53,6 +54,10 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
     android.sdk.channelName = options.channel;
     android.sdk.analyticsFile = data + "/analytics.jsonl";
     android.sdk.exitGame = [] { engine::Application::Quit(); };
+    android.sdk.exitTexts = [] {
+        return bridge::standins::ExitQuestionTexts{LTLocalization::GetText("quit_question"), LTLocalization::GetText("quit_yes"),
+                                                   LTLocalization::GetText("quit_no")};
+    };
     bridge::standins::DesktopAdOptions ads;
     ads.fill = options.adsFill;
     android.sdk.ads = std::make_shared<bridge::standins::DesktopAdSide>(ads);

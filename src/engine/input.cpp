@@ -62,6 +62,24 @@ void InputState::BeginFrame(const std::vector<InputEvent>& events) {
         }
     }
     mouseDelta = mousePosition - before;
+    if (backDown) {
+        // A taker may add or remove takers while it answers.
+        auto takers = backKeyTakers_;
+        for (auto it = takers.rbegin(); it != takers.rend(); ++it)
+            if (it->second && it->second()) {
+                backDown = false;
+                break;
+            }
+    }
+}
+
+int InputState::AddBackKeyTaker(std::function<bool()> take) {
+    backKeyTakers_.emplace_back(nextTakerId_, std::move(take));
+    return nextTakerId_++;
+}
+
+void InputState::RemoveBackKeyTaker(int id) {
+    std::erase_if(backKeyTakers_, [id](const auto& t) { return t.first == id; });
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // each frame they become this frame's state: pressed-this-frame, held and released-this-frame.
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -32,6 +34,13 @@ public:
     // Turns the events queued for this frame into the frame's state.
     void BeginFrame(const std::vector<InputEvent>& events);
 
+    // A screen over the game that takes the back key, as an Android activity or dialog in front
+    // of the game does (on the desktop, the stand-ins' views): when the back key goes down, the
+    // takers are asked, newest first; the first that answers true has taken it, and the game
+    // does not see it this frame. Returns an id for RemoveBackKeyTaker.
+    int AddBackKeyTaker(std::function<bool()> take);
+    void RemoveBackKeyTaker(int id);
+
     Vector2 mousePosition;
     Vector2 mouseDelta;
     bool mouseHeld[3] = {false, false, false};
@@ -40,6 +49,10 @@ public:
     bool backDown = false;
     std::vector<Touch> touches;
     bool anyEvent = false;  // something arrived this frame
+
+private:
+    std::vector<std::pair<int, std::function<bool()>>> backKeyTakers_;
+    int nextTakerId_ = 1;
 };
 
 class Input {

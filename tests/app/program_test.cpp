@@ -7,11 +7,14 @@
 #include <optional>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/platform_factory.h"
 #include "android/java_bridge.h"
 #include "game/plugin/plugin_sdk_mgr.h"
+#include "game/ui_helpers/localization.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -200,3 +203,31 @@ TEST(Program, ThePickedItemIsDrawnUnderTheMenu) {
 }
 
 }  // namespace
+
+// The desktop's quit question, opened by the back key in a room, speaks the player's language with
+// the texts of the game's own language files.
+TEST(Program, TheQuitQuestionSpeaksThePlayersLanguage) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"English", "EN"}, {"ChineseSimplified", "CN"}, {"ChineseTraditional", "CN_HK"}, {"Japanese", "JP"}, {"Korean", "KR"}};
+    auto dir = sdltest::TempDir("program-quit-question");
+    for (auto [language, file] : languages) {
+        SCOPED_TRACE(language);
+        std::ifstream source(std::string(LR_LANGUAGE_SOURCES) + "/" + file + ".json");
+        ASSERT_TRUE(source) << file;
+        const nlohmann::json texts = nlohmann::json::parse(source)["LanguageData"];
+        const std::string script = (dir / (std::string(file) + ".walk")).string();
+        std::ofstream(script) << "click UICanvas/Home_Panel/StartButton\n"
+                                 "click UICanvas/Level_Panel/ChangLevel_Grid/Level[0]\n"
+                                 "wait 2 frames\n"
+                                 "back\n"
+                              << "expect text ZLExitQuestion/Panel/Question \"" << texts.at("quit_question").get<std::string>() << "\"\n"
+                              << "expect text ZLExitQuestion/Panel/Yes/Label \"" << texts.at("quit_yes").get<std::string>() << "\"\n"
+                              << "expect text ZLExitQuestion/Panel/No/Label \"" << texts.at("quit_no").get<std::string>() << "\"\n"
+                              << "click ZLExitQuestion/Panel/No\n"
+                                 "expect absent ZLExitQuestion\n";
+        LTLocalization::Reset();  // the table is kept for the process: each game here is a new player
+        EXPECT_EQ(app::RunGame(Parse({"--headless", "--lang", language, "--data-dir", (dir / (std::string("data-") + file)).string(),
+                                      "--walkthrough", script})),
+                  0);
+    }
+}

@@ -141,6 +141,63 @@ TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndDeltasAddUpToTheMovement) {
     EXPECT_FALSE(mouse->pointerDrag);
 }
 
+TEST_F(EventSystemTest, AFingerDraggingEntersAndLeavesWhatItPassesOver) {
+    AddImage("Item", {100, 100, 100, 100})->AddComponent<Recorder>();
+    AddImage("Target", {600, 600, 200, 200})->AddComponent<Recorder>();
+
+    Touch(InputEvent::Type::TouchDown, {150, 150});
+    Touch(InputEvent::Type::TouchMove, {400, 400});
+    Touch(InputEvent::Type::TouchMove, {700, 650});
+    Events().clear();
+    Touch(InputEvent::Type::TouchUp, {700, 650});
+    EXPECT_THAT(Events(), ElementsAre("Item:Up", "Target:Drop", "Item:EndDrag", "Target:Exit"));
+}
+
+// A screen opening over the game mid-press: whoever was pressed, dragged or hovered is let go,
+// nothing is clicked or dropped, and the held button or finger does nothing until pressed again.
+TEST_F(EventSystemTest, CancelledPressesEndWithoutClickOrDrop) {
+    struct Case {
+        const char* name;
+        bool touch;
+        bool drag;
+        std::vector<std::string> onCancel;
+    };
+    const Case cases[] = {
+        {"mouse press", false, false, {"Item:Exit", "Item:Up"}},
+        {"mouse drag over the target", false, true, {"Target:Exit", "Item:Up", "Item:EndDrag"}},
+        {"finger drag over the target", true, true, {"Target:Exit", "Item:Up", "Item:EndDrag"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* item = AddImage("Item", {100, 100, 100, 100});
+        item->AddComponent<Recorder>();
+        GameObject* target = AddImage("Target", {600, 600, 200, 200});
+        target->AddComponent<Recorder>();
+        auto pointer = [&](InputEvent::Type mouse, InputEvent::Type finger, Vector2 p) {
+            if (c.touch) Touch(finger, p);
+            else engine.QueueInput(InputEvent{mouse, p}), Tick();
+        };
+        pointer(InputEvent::Type::MouseDown, InputEvent::Type::TouchDown, {150, 150});
+        if (c.drag) {
+            pointer(InputEvent::Type::MouseMove, InputEvent::Type::TouchMove, {400, 400});
+            pointer(InputEvent::Type::MouseMove, InputEvent::Type::TouchMove, {700, 650});
+        }
+        Events().clear();
+        engine.ui().eventSystem().CancelPresses();
+        EXPECT_EQ(Events(), c.onCancel);
+        Events().clear();
+        pointer(InputEvent::Type::MouseMove, InputEvent::Type::TouchMove, {160, 160});
+        pointer(InputEvent::Type::MouseUp, InputEvent::Type::TouchUp, {160, 160});
+        for (const std::string& e : Events())
+            EXPECT_THAT(e, ::testing::Not(::testing::AnyOf(::testing::EndsWith("Drag"), ::testing::EndsWith("Up"),
+                                                           ::testing::EndsWith("Click"), ::testing::EndsWith("Drop"))));
+        engine::Destroy(item);
+        engine::Destroy(target);
+        Tick();
+        Events().clear();
+    }
+}
+
 TEST_F(EventSystemTest, NonBlockingGroupsLetTheClickReachTheGraphicBehind) {
     AddImage("Back", {0, 0, 500, 500})->AddComponent<ClickRecorder>();
     GameObject* outer = GameObject::Create("Outer", canvasObject->transform(), true);

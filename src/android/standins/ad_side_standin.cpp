@@ -41,6 +41,7 @@ std::string CountdownText(float left) { return std::to_string(static_cast<int>(s
 
 DesktopAdSide::~DesktopAdSide() {
     if (!engine::Engine::HasCurrent()) return;
+    ReleaseBackKey();
     for (auto* view : {clock_.Get(), overlay_.Get()})
         if (view) engine::Destroy(view);
     for (auto& [name, p] : placements_)
@@ -195,7 +196,7 @@ void DesktopAdSide::StartFullScreen(const std::string& name, Placement& p) {
     playLeft_ = video ? options_.videoSeconds : options_.interstitialSeconds;
     if (engine::Engine::HasCurrent()) {
         const int unit = TextUnit();
-        engine::GameObject* root = OverlayRoot("ZLAdOverlay", kFullScreenOrder);
+        engine::GameObject* root = ModalRoot("ZLAdOverlay", kFullScreenOrder);
         engine::GameObject* screen = FilledBox("Screen", root->transform(), {0, 0}, {1, 1}, {0.05f, 0.06f, 0.09f, 1});
         const engine::Color light{0.92f, 0.93f, 0.96f, 1};
         Label(Box("Title", screen->transform(), {0.05f, 0.6f}, {0.95f, 0.7f}),
@@ -210,8 +211,24 @@ void DesktopAdSide::StartFullScreen(const std::string& name, Placement& p) {
         });
         overlay_ = engine::Ref<engine::GameObject>(root);
     }
+    if (engine::Engine::HasCurrent()) {
+        std::weak_ptr<DesktopAdSide> self = weak_from_this();
+        ReleaseBackKey();
+        backKeyTaker_ = engine::Engine::Current().input().AddBackKeyTaker([self] {
+            auto s = self.lock();
+            return s && s->CloseFullScreenAd();
+        });
+        takerEngine_ = &engine::Engine::Current();
+    }
     Callback("onAdOpened", {name});
     if (video) Callback("onAdStarted", {name});
+}
+
+void DesktopAdSide::ReleaseBackKey() {
+    if (backKeyTaker_ && engine::Engine::HasCurrent() && takerEngine_ == &engine::Engine::Current())
+        engine::Engine::Current().input().RemoveBackKeyTaker(backKeyTaker_);
+    backKeyTaker_ = 0;
+    takerEngine_ = nullptr;
 }
 
 bool DesktopAdSide::CloseFullScreenAd() {
@@ -223,6 +240,7 @@ bool DesktopAdSide::CloseFullScreenAd() {
 void DesktopAdSide::EndFullScreen(bool watched) {
     const std::string name = playing_;
     playing_.clear();
+    ReleaseBackKey();
     if (engine::GameObject* o = overlay_.Get()) engine::Destroy(o);
     overlay_ = {};
     countdown_ = {};

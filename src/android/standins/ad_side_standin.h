@@ -3,8 +3,9 @@
 // rectangle ("rect...") show as labelled placeholder frames that clicks pass through, the banner
 // along the bottom edge and the rectangle centred on the position the game gives; an interstitial ("interstitial...") and a
 // rewarded video ("rewardedvideo...") cover the window for a few seconds with a countdown and a
-// close button. A rewarded video watched to the end reports the reward type "complete"; closed
-// early it reports "skipped". Every callback is made from the backend's UI thread, as a real
+// close button. While one shows, the back key is the advert's, as on a phone where the advert's own
+// screen takes it: it closes the advert as the close button does. A rewarded video watched to the
+// end reports the reward type "complete"; closed early it reports "skipped". Every callback is made from the backend's UI thread, as a real
 // plug-in calls from threads of its own.
 #pragma once
 
@@ -76,6 +77,10 @@ private:
     engine::Ref<engine::GameObject> overlay_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::GameObject> clock_;
+    // While a full-screen ad shows, its taker of the back key in that engine's input; 0: none.
+    int backKeyTaker_ = 0;
+    const void* takerEngine_ = nullptr;
+    void ReleaseBackKey();
 };
 
 }  // namespace bridge::standins

@@ -25,7 +25,7 @@ std::string Str(const JavaValue& v) { return TextOf(v); }
 void ShowView(int id, const std::string& title, const std::string& msg, const std::string& ok, const std::string& close) {
     if (!engine::Engine::HasCurrent()) return;
     int unit = TextUnit();
-    engine::GameObject* root = OverlayRoot("ZLNativeDialog " + std::to_string(id), 30000 + id);
+    engine::GameObject* root = ModalRoot("ZLNativeDialog " + std::to_string(id), 30000 + id);
 
     engine::GameObject* dim = FilledBox("Dim", root->transform(), {0, 0}, {1, 1}, {0, 0, 0, 0.55f});
     dim->AddComponent<engine::Button>()->onClick.AddListener([id] { AnswerDesktopDialog(id, false); });

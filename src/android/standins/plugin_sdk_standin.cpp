@@ -89,6 +89,7 @@ void RegisterPluginSdk(InProcessBackend& backend, PluginSdkOptions options) {
     auto ads = options.ads;
     std::weak_ptr<InProcessBackend> self = backend.weak_from_this();
     auto exitGame = std::make_shared<std::function<void()>>(std::move(options.exitGame));
+    auto exitTexts = std::make_shared<std::function<ExitQuestionTexts()>>(std::move(options.exitTexts));
     std::string channel = options.channelName;
 
     auto record = [](const char* method, StandInMethod body) {
@@ -147,9 +148,11 @@ void RegisterPluginSdk(InProcessBackend& backend, PluginSdkOptions options) {
             w->On("CustomMethod", {"String", "String"}, JavaType::Void, [](const JavaArgs&) -> JavaValue { return nullptr; });
             return JavaRef(w);
         }))
-        .Static("ExiteGame", {}, JavaType::Void, record("ExiteGame", [exitGame](const JavaArgs&) -> JavaValue {
+        .Static("ExiteGame", {}, JavaType::Void, record("ExiteGame", [exitGame, exitTexts](const JavaArgs&) -> JavaValue {
             if (*exitGame && engine::Engine::HasCurrent())
-                engine::Engine::Current().mainThreadQueue().Enqueue([exitGame] { AskToQuit(*exitGame); });
+                engine::Engine::Current().mainThreadQueue().Enqueue([exitGame, exitTexts] {
+                    AskToQuit(*exitGame, *exitTexts ? (*exitTexts)() : ExitQuestionTexts{});
+                });
             return nullptr;
         }))
         .Static("GetChannelName", {}, JavaType::String, record("GetChannelName", [channel](const JavaArgs&) -> JavaValue {

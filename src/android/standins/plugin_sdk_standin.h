@@ -12,6 +12,7 @@
 #include <string>
 
 #include "android/in_process_backend.h"
+#include "android/standins/exit_question.h"
 
 namespace bridge::standins {
 
@@ -46,6 +47,8 @@ struct PluginSdkOptions {
     std::string analyticsFile;
     // The end of the exit flow once the player has confirmed, on the main thread.
     std::function<void()> exitGame;
+    // The exit question's texts, asked each time it opens; none: the English ones.
+    std::function<ExitQuestionTexts()> exitTexts;
     std::shared_ptr<AdSideStandIn> ads = std::make_shared<AdSideStandIn>();
 };
 

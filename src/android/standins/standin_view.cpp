@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace bridge::standins {
@@ -14,6 +15,11 @@ engine::GameObject* OverlayRoot(const std::string& name, int sortingOrder) {
     root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
     engine::DontDestroyOnLoad(root);
     return root;
+}
+
+engine::GameObject* ModalRoot(const std::string& name, int sortingOrder) {
+    engine::EventSystem::current().CancelPresses();
+    return OverlayRoot(name, sortingOrder);
 }
 
 engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max) {

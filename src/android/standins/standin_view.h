@@ -13,6 +13,9 @@ namespace bridge::standins {
 
 // A root object kept across scene loads, with a canvas drawn at `sortingOrder`.
 engine::GameObject* OverlayRoot(const std::string& name, int sortingOrder);
+// The same for a screen that takes the pointer from the game (a question, a dialog, a full-screen
+// advert): a press or drag in progress in the game ends as it opens.
+engine::GameObject* ModalRoot(const std::string& name, int sortingOrder);
 // A child filling the anchors `min`..`max` of its parent.
 engine::GameObject* Box(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max);
 engine::GameObject* FilledBox(const char* name, engine::Transform* parent, engine::Vector2 min, engine::Vector2 max,

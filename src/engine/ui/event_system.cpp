@@ -121,7 +121,15 @@ void EventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressed, boo
     d.pointerCurrentRaycast = hit;
     p.overUI = hit != nullptr;
 
-    if (!touch) UpdateHover(d, hit);
+    // The button or finger of a cancelled press does nothing until it lets go.
+    if (p.cancelled) {
+        if (released) p.cancelled = false;
+        if (!touch) UpdateHover(d, hit);
+        return;
+    }
+    // The mouse hovers whether held or not; a finger only while it touches the screen (it enters
+    // on the press, then follows the drag into and out of what it passes over).
+    if (!touch || p.held) UpdateHover(d, hit);
     if (pressed) Press(p, hit, touch);
     if (p.held) Drag(p);
     if (released && p.held) Release(p, hit, touch);
@@ -171,6 +179,8 @@ void EventSystem::Drag(Pointer& p) {
 
 void EventSystem::Release(Pointer& p, GameObject* hit, bool touch) {
     PointerEventData& d = p.data;
+    // The press is over before its handlers run: a click that opens a screen cancels nothing.
+    p.held = false;
     Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
     GameObject* clickHandler = HandlerOf<IPointerClickHandler>(hit);
     GameObject* press = d.pointerPress.Get();
@@ -186,9 +196,26 @@ void EventSystem::Release(Pointer& p, GameObject* hit, bool touch) {
         Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag, "OnEndDrag");
     d.dragging = false;
     d.pointerDrag = nullptr;
-    p.held = false;
     // A finger that leaves the screen leaves whatever it was over.
     if (touch) UpdateHover(d, nullptr);
+}
+
+void EventSystem::CancelPresses() {
+    for (auto& p : pointers_) {
+        if (!p->held) continue;
+        PointerEventData& d = p->data;
+        UpdateHover(d, nullptr);
+        d.eligibleForClick = false;
+        Execute<IPointerUpHandler>(d.pointerPress.Get(), d, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+        d.pointerPress = nullptr;
+        d.rawPointerPress = nullptr;
+        if (d.pointerDrag && d.dragging)
+            Execute<IEndDragHandler>(d.pointerDrag.Get(), d, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+        d.dragging = false;
+        d.pointerDrag = nullptr;
+        p->held = false;
+        p->cancelled = true;
+    }
 }
 
 void EventSystem::UpdateHover(PointerEventData& d, GameObject* target) {

@@ -27,6 +27,12 @@ public:
 
     void Process(const InputState& input);
 
+    // Ends every press in progress as if its pointer had been lifted away from the game, for a
+    // screen that opens over it: the pointer leaves what it hovers, the pressed object gets its
+    // pointer-up and a drag its end, and nothing is clicked or dropped. A button or finger still
+    // held does nothing more until it is pressed again.
+    void CancelPresses();
+
     // Whether the last raycast of this pointer (-1: the mouse; else a finger id) hit a graphic.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The state of a pointer as last processed, or null if it never was.
@@ -38,6 +44,7 @@ private:
         bool held = false;
         bool overUI = false;
         bool seen = false;  // data.position is meaningful
+        bool cancelled = false;  // its press was cancelled and it has not let go yet
         Ref<GameObject> lastPress;
     };
     Pointer& PointerFor(int id);

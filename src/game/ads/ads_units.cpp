@@ -6,6 +6,7 @@
 #include "game/framework/event_bus.h"
 #include "game/framework/scheduler.h"
 #include "game/plugin/plugin_sdk_mgr.h"
+#include "game/screen/banner_space.h"
 
 namespace {
 
@@ -77,9 +78,47 @@ void ZLAdsUnit::_timerLoadAds(float) { Load(); }
 
 // ---- banner ----
 
+ZLBannerUnit::ZLBannerUnit(std::string adsID)
+    : ZLAdsUnit(std::move(adsID), false), m_IsBottomBanner(m_AdsID.rfind("banner", 0) == 0) {}
+
+ZLBannerUnit::~ZLBannerUnit() {
+    m_Requested = false;
+    TellBannerSpace();
+}
+
 ZLAdsCode ZLBannerUnit::ShowAds() {
     if (ZLADSPlugin* p = Plugin("ShowAds")) p->ShowAds(m_AdsID);
+    m_Requested = true;
+    TellBannerSpace();
     return ZLAdsCode::None;
+}
+
+void ZLBannerUnit::HideAds() {
+    ZLAdsUnit::HideAds();
+    m_Requested = false;
+    TellBannerSpace();
+}
+
+void ZLBannerUnit::Destory() {
+    ZLAdsUnit::Destory();
+    m_Requested = m_Loaded = false;
+    TellBannerSpace();
+}
+
+void ZLBannerUnit::onAdLoaded() {
+    ZLAdsUnit::onAdLoaded();
+    m_Loaded = true;
+    TellBannerSpace();
+}
+
+void ZLBannerUnit::onAdFailedToLoad() {
+    ZLAdsUnit::onAdFailedToLoad();
+    m_Loaded = false;
+    TellBannerSpace();
+}
+
+void ZLBannerUnit::TellBannerSpace() {
+    if (m_IsBottomBanner) BannerSpace::SetShown(m_Requested && m_Loaded);
 }
 
 // ---- interstitial ----

@@ -55,11 +55,24 @@ private:
 };
 
 // The banner and the rectangle placement.
+// The bottom banner ("banner...", not the rectangle) tells the screen's banner space whether it is
+// on screen: shown by the game and loaded, until hidden, failed or destroyed.
 class ZLBannerUnit : public ZLAdsUnit {
 public:
-    explicit ZLBannerUnit(std::string adsID) : ZLAdsUnit(std::move(adsID), false) {}
+    explicit ZLBannerUnit(std::string adsID);
+    ~ZLBannerUnit() override;
     // Shows whatever the plug-in has; readiness and permission are not asked.
     ZLAdsCode ShowAds() override;
+    void HideAds() override;
+    void Destory() override;
+    void onAdLoaded() override;
+    void onAdFailedToLoad() override;
+
+private:
+    void TellBannerSpace();
+    bool m_IsBottomBanner;
+    bool m_Requested = false;  // shown by the game and not hidden since
+    bool m_Loaded = false;     // the plug-in has an advert to show
 };
 
 class ZLInterstitialUnit : public ZLAdsUnit {

@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_utils.h"
 #include "game/ads/ex_ads_manager.h"
@@ -50,8 +51,12 @@ void ZlSdk::_initChannel() {
     ZLChannel::ChannelManager::SP().Init(ZLChannel::ChannelManager::ChannelCfgPath(ZLPluginSDKMgr::ChannelName()));
 }
 
+// The exit flow's question comes over the room: a drag in progress there ends first, so that the
+// item is not left moving under the question.
 void ZlSdk::Update() {
-    if (IsInitAd && engine::Input::GetKeyDown(engine::KeyCode::Escape)) ZLPluginSDKMgr::ExiteGame();
+    if (!IsInitAd || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    engine::EventSystem::current().CancelPresses();
+    ZLPluginSDKMgr::ExiteGame();
 }
 
 // The scheduler runs the ad timers; the bus sweep clears the registrations removed this frame.

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "flowchart/flowchart.h"
 
@@ -70,6 +71,21 @@ void ItemFollowMouse::Start() { rectTransform = gameObject()->rectTransform(); }
 void ItemFollowMouse::PointerDown() {
     Mousevec3 = PointerPosition();
     pos = transform()->position();
+    PassPointerThrough(true);
+}
+
+void ItemFollowMouse::PassPointerThrough(bool through) {
+    if (!through) {
+        for (auto& g : heldGraphics_)
+            if (g) g->set_raycastTarget(true);
+        heldGraphics_.clear();
+        return;
+    }
+    for (engine::Graphic* g : gameObject()->GetComponentsInChildren<engine::Graphic>())
+        if (g->raycastTarget()) {
+            g->set_raycastTarget(false);
+            heldGraphics_.emplace_back(g);
+        }
 }
 
 void ItemFollowMouse::MoveItem() {
@@ -104,6 +120,7 @@ void ItemFollowMouse::TriPointerEnter() { _isCanTri = true; }
 void ItemFollowMouse::TriPointerExit() { _isCanTri = false; }
 
 void ItemFollowMouse::PointerUp() {
+    PassPointerThrough(false);
     if (!_isCanTri) return;
     _isCanTri = false;
     if (!Flowchart) {

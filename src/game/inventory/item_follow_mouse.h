@@ -2,14 +2,20 @@
 // it over its drop target sets the story's boolean "IsCanTri". The five operations are bound to
 // pointer events in the scene (an EventTrigger on the element and one on its drop target). The
 // element always stays whole within the room's visible part, between the top bar and the
-// inventory bar, so that it can be grabbed again wherever it is dropped.
+// inventory bar, so that it can be grabbed again wherever it is dropped. While it is held it lets
+// the pointer through to what lies below, so its drop target, drawn beneath it, still learns that
+// the pointer entered it; a press that ends without a release (a screen opened over the room
+// cancels it) leaves the element where it is, and drops nothing.
 #pragma once
+
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
 namespace engine {
+class Graphic;
 class RectTransform;
 }
 namespace flowchart {
@@ -40,5 +46,8 @@ protected:
 private:
     // Moves the element back inside the visible room if the drag took it under a bar or off screen.
     void KeepInRoom();
+    // Lets the pointer through the element's graphics while it is held, and back afterwards.
+    void PassPointerThrough(bool through);
     bool _isCanTri = false;
+    std::vector<engine::Ref<engine::Graphic>> heldGraphics_;
 };

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/ui/event_system.h"
 #include "game/common/json_text.h"
 #include "game/ui_helpers/dictionary_extension.h"
 
@@ -93,6 +94,8 @@ BasePanel* UIManager::GetPanel(UIPanelType panelType) {
 }
 
 void UIManager::PushPanel(UIPanelType panelType) {
+    // A panel opening over the room ends a press or drag in progress there.
+    if (engine::Engine::HasCurrent()) engine::EventSystem::current().CancelPresses();
     if (!panelStack.empty())
         if (BasePanel* top = panelStack.back().Get()) top->OnPause();
     BasePanel* panel = GetPanel(panelType);

@@ -4,6 +4,7 @@
 
 #include "fake_ad_plugin.h"
 #include "game/ads/ads_units.h"
+#include "game/screen/banner_space.h"
 
 namespace {
 
@@ -72,6 +73,42 @@ TEST_F(AdUnits, EachKindAnswersItsShowRequest) {
 
     EXPECT_EQ(banner.ShowAds(), ZLAdsCode::None) << "nothing loaded, and still None";
     EXPECT_EQ(Take(), (Calls{"ShowAds banner"}));
+}
+
+// The bottom banner takes its space on the screen while it is shown and has an advert; the
+// rectangle never does.
+TEST_F(AdUnits, TheBannerTakesItsSpaceOnlyWhileShownAndLoaded) {
+    struct Step {
+        const char* what;
+        void (*act)(ZLBannerUnit&);
+        bool space;
+    };
+    const Step steps[] = {
+        {"shown before it has loaded", [](ZLBannerUnit& b) { b.ShowAds(); }, false},
+        {"loaded", [](ZLBannerUnit& b) { b.onAdLoaded(); }, true},
+        {"a later load failed", [](ZLBannerUnit& b) { b.onAdFailedToLoad(); }, false},
+        {"loaded again", [](ZLBannerUnit& b) { b.onAdLoaded(); }, true},
+        {"hidden", [](ZLBannerUnit& b) { b.HideAds(); }, false},
+        {"shown again", [](ZLBannerUnit& b) { b.ShowAds(); }, true},
+        {"destroyed", [](ZLBannerUnit& b) { b.Destory(); }, false},
+    };
+    {
+        ZLBannerUnit banner("banner");
+        banner.Create();
+        for (const Step& step : steps) {
+            step.act(banner);
+            EXPECT_EQ(BannerSpace::Shown(), step.space) << step.what;
+        }
+        banner.ShowAds();
+        banner.onAdLoaded();
+        ASSERT_TRUE(BannerSpace::Shown());
+    }
+    EXPECT_FALSE(BannerSpace::Shown()) << "a banner unit that ends frees its space";
+    ZLBannerUnit rect("rect");
+    rect.Create();
+    rect.ShowAds();
+    rect.onAdLoaded();
+    EXPECT_FALSE(BannerSpace::Shown());
 }
 
 TEST_F(AdUnits, AManualIntervalAllowsOneShowPer30Seconds) {

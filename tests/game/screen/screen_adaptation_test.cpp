@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "game/screen/banner_space.h"
 #include "game/screen/canvas_match.h"
 #include "game/screen/safe_area.h"
 #include "game/screen/screen_manager.h"
@@ -94,6 +95,34 @@ TEST(ZLLayoutSafeArea, CoversTheSafeArea) {
         Vector3 corners[4];
         rect->GetWorldCorners(corners);
         EXPECT_NEAR(corners[1].y, row.safe.y + row.safe.height, 1e-3);
+    }
+}
+
+// While a banner is on screen the rectangle's bottom edge keeps above it (150 canvas units), or
+// above the unsafe strip when that is taller; when the banner goes, the edge goes back.
+TEST(ZLLayoutSafeArea, KeepsAboveTheBannerWhileOneIsShown) {
+    struct Row {
+        float bottomInset;  // screen pixels, 2 canvas units each
+        float withBanner;   // the bottom offset in canvas units
+    } rows[] = {{0, 150}, {30, 150}, {100, 200}};
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.bottomInset);
+        ScreenFixture f(540, 960);
+        f.engine.screen().safeArea = {0, row.bottomInset, 540, 960 - row.bottomInset};
+        f.engine.screen().safeAreaSet = true;
+        f.AddManager();
+        f.engine.Tick(1 / 60.f);
+        GameObject* area = GameObject::Create("SafeArea", f.canvas->transform(), true);
+        RectTransform* rect = area->rectTransform();
+        rect->set_anchorMin({0, 0});
+        rect->set_anchorMax({1, 1});
+        area->AddComponent<ZLLayoutSafeArea>();
+        EXPECT_EQ(rect->offsetMin().y, 2 * row.bottomInset);
+        BannerSpace::SetShown(true);
+        EXPECT_EQ(rect->offsetMin().y, row.withBanner);
+        EXPECT_EQ(rect->offsetMax(), Vector2(0, 0)) << "the top keeps to the safe area";
+        BannerSpace::SetShown(false);
+        EXPECT_EQ(rect->offsetMin().y, 2 * row.bottomInset);
     }
 }
 
