@@ -10,7 +10,7 @@
 #include "app/walkthrough/walkthrough_script.h"
 #include "android/standins/ad_side_standin.h"
 #include "android/standins/desktop_standins.h"
-#include "game/common/io_utility.h"
+#include "game/save/io_utility.h"
 #include "game/ui/toast.h"
 #include "engine/engine.h"
 #include "engine/log.h"

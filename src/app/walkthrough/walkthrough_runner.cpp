@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
-#include "game/common/io_utility.h"
+#include "game/save/io_utility.h"
 #include "game/common/json_text.h"
 
 namespace app {

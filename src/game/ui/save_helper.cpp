@@ -1,6 +1,6 @@
 #include "game/ui/save_helper.h"
 
-#include "game/common/io_utility.h"
+#include "game/save/io_utility.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
 

@@ -1,11 +1,12 @@
 #include "game/ui/sound_switch.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
-#include "game/common/io_utility.h"
 #include "game/common/json_text.h"
 #include "game/ui/localization.h"
 
@@ -13,28 +14,36 @@ namespace {
 
 std::string SettingFile() { return engine::Application::persistentDataPath() + "/Setting.json"; }
 
+bool ReadSetting(const std::string& text, const std::string& path) {
+    nlohmann::json data = nlohmann::json::parse(game::StripBom(text), nullptr, false);
+    auto sound = data.is_object() ? data.find("Sound") : data.end();
+    if (!data.is_object() || sound == data.end() || !sound->is_boolean())
+        throw std::runtime_error("the setting " + path + " at /: expected {\"Sound\":true or false}");
+    return sound->get<bool>();
+}
+
+std::string WriteSetting(bool soundOn) {
+    nlohmann::ordered_json data;
+    data["Sound"] = soundOn;
+    return game::WriteGameJsonFile(data);
+}
+
 }  // namespace
 
 void SoundSwitch::Start() {
-    std::string path = SettingFile();
-    if (IOUtility::isFileExists(path)) {
-        std::optional<std::string> text = IOUtility::ReadAllText(path);
-        nlohmann::json data = text ? nlohmann::json::parse(game::StripBom(*text), nullptr, false) : nlohmann::json();
-        auto sound = data.is_object() ? data.find("Sound") : data.end();
-        if (data.is_object() && sound != data.end() && sound->is_boolean())
-            soundOn_ = sound->get<bool>();
-        else
-            engine::Debug::LogWarning("the setting " + path + " cannot be read (expected {\"Sound\":true or false}); sound stays on");
-    }
+    file_ = ProgressFile(SettingFile(), "the sound setting");
+    soundOn_ = file_.Load<bool>(
+        true, std::nullopt,
+        [](const std::string& text, const std::string& path) { return SavedValues<bool>{ReadSetting(text, path)}; },
+        WriteSetting);
     Apply();
 }
 
 void SoundSwitch::OnClickSoundBtn() {
     soundOn_ = !soundOn_;
     Apply();
-    nlohmann::ordered_json data;
-    data["Sound"] = soundOn_;
-    IOUtility::WriteAllBytesSafely(SettingFile(), game::WriteGameJsonFile(data));
+    // A failed save keeps the old file and the choice in memory, and the player is told.
+    file_.Save(WriteSetting(soundOn_));
 }
 
 void SoundSwitch::Apply() {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "game/common/io_utility.h"
+#include "game/save/io_utility.h"
 #include "game/common/json_text.h"
 
 namespace {

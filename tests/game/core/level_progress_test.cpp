@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "game/core/level_event.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game_fixture.h"
 #include "scratch_disk.h"
 

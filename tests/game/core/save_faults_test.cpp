@@ -16,7 +16,7 @@
 #include "android/java_bridge.h"
 #include "android/standins/desktop_standins.h"
 #include "engine/log.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/ui/localization.h"
 #include "game_fixture.h"
 #include "scratch_disk.h"

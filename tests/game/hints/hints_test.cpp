@@ -25,7 +25,7 @@
 #include "game/core/register_game_types.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
-#include "game/hints/tip_list_file.h"
+#include "game/save/tip_list_file.h"
 #include "game/hints/tip_mgr.h"
 #include "game/ui/localization.h"
 #include "game/ui/panel_stack.h"

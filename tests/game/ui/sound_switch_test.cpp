@@ -5,7 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
+#include "android/java_bridge.h"
+#include "android/standins/desktop_standins.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/localization.h"
 #include "game/ui/sound_switch.h"
+#include "scratch_disk.h"
 
 namespace {
 
@@ -69,19 +76,63 @@ TEST_F(SoundSwitchTest, SwitchingOffSilencesAndSavesAndTheSavedChoiceIsApplied) 
     EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
 }
 
-TEST_F(SoundSwitchTest, AnUnreadableSettingKeepsTheSoundOnAndIsReplacedAtTheNextChange) {
+// A damaged setting is moved aside as every damaged progress file is; the sound is on.
+TEST_F(SoundSwitchTest, ADamagedSettingIsMovedAsideKeepsTheSoundOnAndIsReplacedAtTheNextChange) {
     for (const char* damage : {"{\"Sound\":", "[true]", "{\"Sound\":\"off\"}"}) {
         SCOPED_TRACE(damage);
+        for (auto& e : fs::directory_iterator(dataDir)) fs::remove(e.path());
         std::ofstream(dataDir / "Setting.json", std::ios::binary) << damage;
         engine::LogCapture log;
         SoundSwitch* sound = Place();
         EXPECT_TRUE(sound->SoundOn());
         EXPECT_EQ(engine::AudioListener::volume(), 1.0f);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Setting.json cannot be read"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Setting.json cannot be read"));
+        std::vector<fs::path> aside;
+        for (auto& e : fs::directory_iterator(dataDir))
+            if (e.path().filename().string().starts_with("Setting.json.broken-")) aside.push_back(e.path());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damage) << "the damaged file is kept";
+        EXPECT_FALSE(fs::exists(dataDir / "Setting.json")) << "nothing is written before a change";
         sound->OnClickSoundBtn();
         EXPECT_EQ(Saved(), "\xEF\xBB\xBF{\"Sound\":false}");
         sound->OnClickSoundBtn();
     }
+}
+
+// On a full disk the switch still turns the sound off; the old file stays and the player sees
+// the failed-save toast, as for the level and hint saves.
+TEST_F(SoundSwitchTest, AFullDiskKeepsTheOldSettingAndShowsTheFailedSaveToast) {
+    testsupport::ScratchDisk disk(dataDir);
+    if (!disk.mounted()) GTEST_SKIP() << "a full disk needs a tmpfs, and so the right to mount";
+    SoundSwitch* sound = Place();
+    sound->OnClickSoundBtn();
+    sound->OnClickSoundBtn();
+    ASSERT_EQ(Saved(), "\xEF\xBB\xBF{\"Sound\":true}");
+    disk.Fill();
+    std::mutex mutex;
+    std::vector<std::string> toasts;
+    bridge::standins::DesktopOptions options;
+    options.showToast = [&](const std::string& text) {
+        std::lock_guard lock(mutex);
+        toasts.push_back(text);
+    };
+    bridge::JavaBackend::Install(bridge::standins::MakeDesktopBackend(std::move(options)));
+    engine::LogCapture log;
+    sound->OnClickSoundBtn();
+    // The toast travels through the bridge's UI thread: wait for it (a few seconds at most).
+    for (int i = 0; i < 5000; ++i) {
+        engine.Tick(1.0f / 60.0f);
+        std::lock_guard lock(mutex);
+        if (!toasts.empty()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bridge::JavaBackend::Install(nullptr);
+    EXPECT_FALSE(sound->SoundOn());
+    EXPECT_EQ(engine::AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write " + (dataDir / "Setting.json").string()));
+    EXPECT_EQ(Saved(), "\xEF\xBB\xBF{\"Sound\":true}") << "the old file stays whole";
+    EXPECT_EQ(toasts, std::vector<std::string>{LTLocalization::GetText("save_failed")});
 }
 
 }  // namespace
