@@ -147,5 +147,21 @@ TEST_F(SaveFaults, ADataFolderRemovedWhileTheGameRunsLosesNoProgressInMemory) {
     EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[2].Continue) << "once the folder is back, the next save holds it";
 }
 
+// A folder where the file should be: the save's rename fails, and that is a failure the player
+// is told about, never a success.
+TEST_F(SaveFaults, AFolderNamedLikeTheSaveMakesEverySaveFailAndSaySo) {
+    std::filesystem::create_directories(dataDir / "Level.json" / "inside");
+    Start();
+    ToastCollector toasts;
+    engine::LogCapture log;
+    levels()->UpdateLevelInfo(3, false, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write " + (dataDir / "Level.json").string() + " (rename)"));
+    EXPECT_EQ(toasts.Wait(engine), std::vector<std::string>{LTLocalization::GetText("save_failed")});
+    EXPECT_TRUE(levels()->FindLevelById(2)->Continue) << "the progress stays in memory";
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Level.json" / "inside")) << "the folder is left alone";
+    for (auto& e : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << "no temporary file is left";
+}
+
 }  // namespace
 }  // namespace coretest
