@@ -1,32 +1,14 @@
 #include "game/ui/sound_switch.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
-#include "game/common/json_text.h"
+#include "game/save/setting_file.h"
 #include "game/ui/localization.h"
 
 namespace {
 
 std::string SettingFile() { return engine::Application::persistentDataPath() + "/Setting.json"; }
-
-bool ReadSetting(const std::string& text, const std::string& path) {
-    nlohmann::json data = nlohmann::json::parse(game::StripBom(text), nullptr, false);
-    auto sound = data.is_object() ? data.find("Sound") : data.end();
-    if (!data.is_object() || sound == data.end() || !sound->is_boolean())
-        throw std::runtime_error("the setting " + path + " at /: expected {\"Sound\":true or false}");
-    return sound->get<bool>();
-}
-
-std::string WriteSetting(bool soundOn) {
-    nlohmann::ordered_json data;
-    data["Sound"] = soundOn;
-    return game::WriteGameJsonFile(data);
-}
 
 }  // namespace
 
