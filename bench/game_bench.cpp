@@ -12,7 +12,7 @@
 #include "engine/resources.h"
 #include "game/register_game_types.h"
 #include "game/core/game_facade.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/core/level_system.h"
 #include "game/panels/panel_stack.h"
 

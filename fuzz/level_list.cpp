@@ -1,7 +1,7 @@
 // The level list (built-in "Jsons/Level" and the saved "/Level.json"): a list that reads writes
 // back to bytes that read as the same list, and writing is stable from then on.
 #include "fuzz_check.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 
 namespace {
 

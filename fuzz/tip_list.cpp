@@ -1,7 +1,7 @@
 // The hint list (built-in "Jsons/Tip" and the saved "/Tip.json"): a list that reads writes back
 // to bytes that read as the same list, and writing is stable from then on.
 #include "fuzz_check.h"
-#include "game/hints/tip_list_file.h"
+#include "game/save/tip_list_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/panels/panel_stack.h"
 
 namespace solve {

@@ -1,6 +1,6 @@
 // lockedrooms-validate: loads every scene and prefab under the asset folders and reports every
 // problem (unknown types and fields, broken references, missing sprites, bad bindings, story
-// configurations that cannot run). Exit 1 when there is any. Warnings (configurations that run
+// configurations that cannot run), and checks the built-in level and hint lists. Exit 1 when there is any. Warnings (configurations that run
 // harmlessly but do nothing, such as a call with no method name) are listed and do not fail.
 #include <iostream>
 #include <stdexcept>
@@ -9,6 +9,7 @@
 
 #include "app/register_all_types.h"
 #include "app/resource_roots.h"
+#include "built_in_lists.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
                 ++problems;
             }
     }
+    problems += CheckBuiltInLists(std::cout);
     std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
               << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
     return problems ? 1 : 0;

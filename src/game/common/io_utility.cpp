@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -66,33 +64,5 @@ bool IOUtility::WriteAllBytesSafely(const std::string& path, const std::string& 
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
-}
-
-namespace {
-
-std::string TimeStamp() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-}  // namespace
-
-bool IOUtility::MoveBrokenFileAside(const std::string& path, const std::string& what, const std::string& why) {
-    std::string aside = path + ".broken-" + TimeStamp();
-    for (int n = 2; fs::exists(aside); ++n) aside = path + ".broken-" + TimeStamp() + "-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        engine::Debug::LogError(what + " " + path + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
-                                "); it is left as it is, the game starts from the built-in list and this game's progress is not saved");
-        return false;
-    }
-    engine::Debug::LogError(what + " " + path + " cannot be read (" + why + "); kept as " + aside +
-                            ", starting from the built-in list");
     return true;
 }

@@ -1,4 +1,4 @@
-// File helpers of the game's progress store.
+// File helpers of the game's progress store (the rules for a progress file: progress_file.h).
 #pragma once
 
 #include <optional>
@@ -14,8 +14,4 @@ public:
     // broken one: a temporary file in the same folder, flushed to disk, renamed over the old one,
     // and the folder synced. Answers false (with an error logged) when the file cannot be written.
     static bool WriteAllBytesSafely(const std::string& path, const std::string& bytes);
-    // Renames a progress file that cannot be read to "<path>.broken-<UTC time>" beside it and
-    // logs an error naming `what` (such as "the level progress"), `why` and the new name. False
-    // (with the error logged) when it cannot be moved.
-    static bool MoveBrokenFileAside(const std::string& path, const std::string& what, const std::string& why);
 };

@@ -16,7 +16,7 @@
 #include "flowchart/flowchart.h"
 #include "game/ads/zl_sdk.h"
 #include "game/core/level_event.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/core/level_system.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/inventory_manager.h"
@@ -194,6 +194,8 @@ void GameFacade::PassLevelByDoorOpen() {
         if (!next) {
             // The last room: the level stays marked to continue and the player sees the ending.
             engine::Debug::Log("game", "the door of the last level was passed: the game is finished");
+            // Marked passed, so that a level a later version adds after it opens for this player.
+            current->Passed = true;
             mLevelSystem->UpdateLevelInfo(id, false, false);
             ShowEnding();
             return;

@@ -9,10 +9,10 @@
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/common/io_utility.h"
 #include "game/common/json_text.h"
 #include "game/core/level_event.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
+#include "game/save/list_merge.h"
 #include "game/ui_helpers/game_tool.h"
 #include "game/ui_helpers/localization.h"
 #include "game/ui_helpers/texture_cache.h"
@@ -74,65 +74,26 @@ void LevelSystem::Init() {
 
 void LevelSystem::LoadLevels() {
     filePath = engine::Application::persistentDataPath() + "/Level.json";
-    saveWritable_ = true;
-    RemoveStaleTemporaryFile();
     auto asset = engine::Resources::Load(kAssetPath);
     if (!asset) throw LevelListError(std::string("the built-in level list \"") + kAssetPath + "\" is missing");
     std::string assetText(game::StripBom(asset->text()));
     // Errors name the file the list came from.
     auto assetFile = engine::Engine::Current().resources().FindFile(kAssetPath, {".json"});
     const std::string assetName = assetFile ? *assetFile : asset->path;
-    // The built-in list is read first, so that a broken one is never copied to the data folder.
+    // The built-in list is read and checked first, so that a broken one is never copied to the
+    // data folder.
     std::vector<Level> builtIn = ReadLevelList(assetText, assetName);
-    if (!HasPlayableLevel(builtIn))
-        throw LevelListError("level list " + assetName + ": no level is unlocked, so none can be played");
+    CheckLevelList(builtIn, assetName);
 
-    if (IOUtility::isFileExists(filePath)) {
-        std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
-        if (!saved) {
-            // Not damaged, only out of reach (permissions): keep it and do not write over it.
-            saveWritable_ = false;
-            engine::Debug::LogError("the level progress " + filePath +
-                                    " cannot be opened; it is left as it is and this game's progress is not saved");
-            levels_ = std::move(builtIn);
-            return;
-        }
-        try {
-            std::vector<Level> levels = ReadLevelList(*saved, filePath);
-            if (!HasPlayableLevel(levels))
-                throw LevelListError("level list " + filePath + ": no level is unlocked, so none can be played");
-            levels_ = std::move(levels);
-            return;
-        } catch (const LevelListError& e) {
-            if (!MoveBrokenFileAside(e.what())) {
-                saveWritable_ = false;
-                levels_ = std::move(builtIn);
-                return;
-            }
-        }
-    }
-    // First run (or a save moved aside): the built-in list, copied to the persistent folder.
-    IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
-    levels_ = std::move(builtIn);
-}
-
-bool LevelSystem::HasPlayableLevel(const std::vector<Level>& levels) {
-    for (const Level& level : levels)
-        if (level.UnLock) return true;
-    return false;
-}
-
-void LevelSystem::RemoveStaleTemporaryFile() {
-    // A save killed half-way leaves its temporary file; the real file is still whole.
-    std::filesystem::path target(filePath);
-    std::filesystem::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    std::error_code ec;
-    if (std::filesystem::remove(temp, ec))
-        engine::Debug::LogWarning("the unfinished save " + temp.string() + " was removed");
-}
-
-bool LevelSystem::MoveBrokenFileAside(const std::string& why) {
-    return IOUtility::MoveBrokenFileAside(filePath, "the level progress", why);
+    file_ = ProgressFile(filePath, "the level progress");
+    levels_ = file_.Load<std::vector<Level>>(
+        builtIn, std::string(game::kUtf8Bom) + assetText,
+        [&](const std::string& text, const std::string& path) {
+            std::vector<Level> saved = ReadLevelList(text, path);
+            CheckLevelList(saved, path);
+            return MergeLevelList(std::move(saved), builtIn);
+        },
+        WriteLevelList);
 }
 
 // The flags are not looked at: every caller passes false, and the result is the same for any.
@@ -156,10 +117,8 @@ void LevelSystem::UpdateLevelInfo(int id, bool, bool) {
             }
         }
     }
-    // A save that fails (a full disk, a read-only or vanished folder) keeps the old file; the
-    // progress stays in memory and the player is told it is not on disk.
-    if (saveWritable_ && !IOUtility::WriteAllBytesSafely(filePath, WriteLevelList(levels_)))
-        GameTool::ShowToast(LTLocalization::GetText("save_failed"));
+    // A save that fails keeps the old file; the progress stays in memory and the player is told.
+    file_.Save(WriteLevelList(levels_));
 }
 
 Level* LevelSystem::FindLevelById(int Id) {

@@ -2,13 +2,12 @@
 // file "/Level.json" (a copy of the built-in "Jsons/Level" made on the first run), saved whole
 // after every change, and shown as one cell per level in the level grid "ChangLevel_Grid".
 //
-// A persistent file that is damaged (truncated, not JSON, wrong shape, or no level unlocked) is
-// moved aside as "Level.json.broken-<time>" in the same folder, an error names it, and the game
-// starts from the built-in list as on a first run, so a damaged save never stops the game from
-// starting. A save that cannot be opened (permissions), or a damaged one that cannot be moved
-// aside, is left as it is: the game plays from the built-in list and saves nothing over it. A
-// temporary file left by an interrupted save is removed at start. A malformed built-in list, or
-// one with no level unlocked, is an error: Init throws LevelListError.
+// The file follows the rules of every progress file (game/save/progress_file.h): a damaged save
+// (truncated, not JSON, wrong shape, or a list that cannot be played) is moved aside and the game
+// starts from the built-in list; one that cannot be opened is kept and not written over. A saved
+// list gains the levels a newer built-in list adds (game/save/list_merge.h). A malformed built-in
+// list, or one that cannot be played (game/save/level_list_file.h), is an error: Init throws
+// LevelListError.
 #pragma once
 
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/object.h"
 #include "game/core/game_system.h"
 #include "game/level/level.h"
+#include "game/save/progress_file.h"
 
 namespace engine {
 class GameObject;
@@ -53,15 +53,10 @@ public:
 private:
     engine::Transform* ChangLevel_Grid();
     void DataBind(engine::GameObject* go, const Level& level);
-    static bool HasPlayableLevel(const std::vector<Level>& levels);
-    void RemoveStaleTemporaryFile();
-    // False (with the error logged) when the file could not be moved.
-    bool MoveBrokenFileAside(const std::string& why);
 
     engine::Ref<engine::Transform> changLevel_Grid;
     std::vector<Level> levels_;
     std::string filePath;
-    // False while the persistent file is one the game must not write over.
-    bool saveWritable_ = true;
+    ProgressFile file_{"", "the level progress"};
     std::vector<engine::Ref<LevelEvent>> levelGOList_;
 };

@@ -2,6 +2,7 @@
 #include "game/hints/register_hints_types.h"
 
 #include "engine/application.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -9,15 +10,15 @@
 #include "engine/type_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/common/io_utility.h"
 #include "game/common/json_text.h"
-#include "game/level/game_root.h"
-#include "game/level/level.h"
-#include "game/hints/tip_list_file.h"
+#include "game/save/list_merge.h"
+#include "game/save/tip_list_file.h"
 #include "game/ui_helpers/game_tool.h"
 #include "game/ui_helpers/localization.h"
 #include "game/panels/panel_stack.h"
 #include "game/ui_helpers/texture_cache.h"
+#include "game/level/game_root.h"
+#include "game/level/level.h"
 
 namespace {
 constexpr const char* kAssetPath = "Jsons/Tip";
@@ -38,28 +39,27 @@ bool TipMgr::LoadTips() {
         return false;
     }
     std::string assetText(game::StripBom(asset->text()));
-    saveWritable_ = true;
-    if (IOUtility::isFileExists(filePath)) {
-        std::optional<std::string> saved = IOUtility::ReadAllText(filePath);
-        if (saved) {
-            try {
-                tips_ = ReadTipList(*saved, filePath);
-                return true;
-            } catch (const TipListError& e) {
-                saveWritable_ = IOUtility::MoveBrokenFileAside(filePath, "the hint progress", e.what());
-            }
-        } else {
-            saveWritable_ = IOUtility::MoveBrokenFileAside(filePath, "the hint progress", "the file cannot be read");
-        }
-    }
-    // First run (or a save moved aside): the built-in list, copied to the persistent folder.
-    if (saveWritable_) IOUtility::WriteAllBytesSafely(filePath, std::string(game::kUtf8Bom) + assetText);
+    auto assetFile = engine::Engine::Current().resources().FindFile(kAssetPath, {".json"});
+    const std::string assetName = assetFile ? *assetFile : asset->path;
+    // The built-in list is read and checked first, so that a broken one is never copied to the
+    // data folder.
+    std::vector<Tip> builtIn;
     try {
-        tips_ = ReadTipList(assetText, asset->path);
+        builtIn = ReadTipList(assetText, assetName);
+        CheckTipList(builtIn, assetName);
     } catch (const TipListError& e) {
         engine::Debug::LogError(std::string("TipMgr: ") + e.what() + "; no hints");
         return false;
     }
+    file_ = ProgressFile(filePath, "the hint progress");
+    tips_ = file_.Load<std::vector<Tip>>(
+        builtIn, std::string(game::kUtf8Bom) + assetText,
+        [&](const std::string& text, const std::string& path) {
+            std::vector<Tip> saved = ReadTipList(text, path);
+            CheckTipList(saved, path);
+            return MergeTipList(std::move(saved), builtIn);
+        },
+        WriteTipList);
     return true;
 }
 
@@ -94,8 +94,7 @@ void TipMgr::UpdateTipInfo(int levelId) {
     for (Tip& tip : tips_)
         if (tip.Level == levelId) tip.UnLock = true;
     // A failed save keeps the old file; the unlocked hints stay in memory and the player is told.
-    if (saveWritable_ && !IOUtility::WriteAllBytesSafely(filePath, WriteTipList(tips_)))
-        GameTool::ShowToast(LTLocalization::GetText("save_failed"));
+    file_.Save(WriteTipList(tips_));
 }
 
 void TipMgr::OnClickTipBtn() {

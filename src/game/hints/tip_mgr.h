@@ -4,9 +4,11 @@
 // persistent UI root, so it exists in every level.
 //
 // The list is read from the persistent "/Tip.json" (a copy of the built-in "Jsons/Tip" made on the
-// first run). A persistent file that cannot be read is moved aside as "Tip.json.broken-<time>",
-// an error names it, and the built-in list is used and copied again, as for the level list. A
-// malformed built-in list builds no entries (with an error).
+// first run) by the rules of every progress file (game/save/progress_file.h), as the level list
+// is: a damaged save is moved aside, one that cannot be opened is kept and not written over, and
+// the hints a newer built-in list adds are merged in (game/save/list_merge.h). A built-in list
+// that is malformed or cannot be used (game/save/tip_list_file.h) builds no entries (with an
+// error) and touches no file.
 #pragma once
 
 #include <string>
@@ -14,7 +16,8 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
-#include "game/hints/tip.h"
+#include "game/save/tip.h"
+#include "game/save/progress_file.h"
 
 namespace engine {
 class Transform;
@@ -68,6 +71,5 @@ private:
     std::vector<Tip> tips_;
     std::vector<engine::Ref<TipEvent>> tipEventList_;
     std::string filePath;
-    // False when a damaged save could not be moved aside: it is kept, and nothing is written over it.
-    bool saveWritable_ = true;
+    ProgressFile file_{"", "the hint progress"};
 };

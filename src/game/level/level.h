@@ -10,6 +10,7 @@ struct Level {
     std::string SpritePath;  // the sprite sheet holding the picture named by the decimal Id
     bool Continue = false;   // the level the player is in (at most one level)
     bool UnLock = false;     // the level may be played
+    bool Passed = false;     // the player has gone through the door of the last level (the ending)
 
     // "Id: 1, Name: Level1, SpritePath: Sprites/Levels, Continue: True, UnLock:True"
     std::string ToString() const;

@@ -3,6 +3,7 @@
 #include "engine/load_context.h"
 #include "engine/type_registry.h"
 #include "game/sound/room_ambience.h"
+#include "game/sound/sound_switch.h"
 
 void RegisterSoundTypes(engine::TypeRegistry& r) {
     r.Register<RoomAmbience, engine::MonoBehaviour>("RoomAmbience")
@@ -12,4 +13,7 @@ void RegisterSoundTypes(engine::TypeRegistry& r) {
         .Validate([](const RoomAmbience& a, engine::LoadContext& ctx) {
             if (!a.clip) ctx.Error("RoomAmbience on \"" + a.name() + "\": no clip to play");
         });
+    r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
+        .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
+        .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
 }

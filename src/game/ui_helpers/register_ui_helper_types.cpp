@@ -7,7 +7,6 @@
 #include "game/ui_helpers/localization.h"
 #include "game/ui_helpers/mesh_effects.h"
 #include "game/ui_helpers/native_dialog.h"
-#include "game/ui_helpers/sound_switch.h"
 #include "game/ui_helpers/texture_cache.h"
 #include "game/ui_helpers/ui_helpers.h"
 #include "game/ui_helpers/ui_localized_mgr.h"
@@ -30,9 +29,6 @@ void RegisterUiHelperTypes(engine::TypeRegistry& r) {
         .Field("StartBt", &UILocalizedMgr::StartBt, "The start button's picture")
         .Field("XunWenImg", &UILocalizedMgr::XunWenImg, "The hint window's video label")
         .Field("OkBt", &UILocalizedMgr::OkBt, "The hint window's OK button picture");
-    r.Register<SoundSwitch, engine::MonoBehaviour>("SoundSwitch")
-        .Field("Label", &SoundSwitch::Label, "Shows whether the sound is on")
-        .Method("OnClickSoundBtn", &SoundSwitch::OnClickSoundBtn);
     r.Register<ZLDialogManager, engine::MonoBehaviour>("ZLDialogManager")
         .NotPlaceable()
         .Method("OnSubmit", &ZLDialogManager::OnSubmit)

@@ -11,7 +11,7 @@
 #include "flowchart/flowchart.h"
 #include "game/ads/analytics.h"
 #include "game/core/level_event.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/panels/game_panels.h"
 #include "game_fixture.h"
 

@@ -14,8 +14,8 @@
 #include <random>
 
 #include "game/common/io_utility.h"
-#include "game/core/level_list_file.h"
-#include "game/hints/tip_list_file.h"
+#include "game/save/level_list_file.h"
+#include "game/save/tip_list_file.h"
 #include "game_fixture.h"
 
 namespace coretest {

@@ -6,13 +6,15 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "game/core/level_event.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game_fixture.h"
 #include "scratch_disk.h"
+#include "unprivileged.h"
 
 namespace coretest {
 namespace {
@@ -162,9 +164,10 @@ TEST_F(GameFixture, AnUnfinishedSaveIsRemovedAtStart) {
 }
 
 // A save out of reach (no read permission) is no damage: it stays as it is, the game plays the
-// built-in list and saves nothing over it. (Root reads every file, so this needs another user.)
+// built-in list and saves nothing over it. (Root reads every file: as root the case runs as
+// "nobody" in a child process.)
 TEST_F(GameFixture, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
+    if (!testsupport::RunBodyUnprivileged()) return;
     const std::string mine = WriteLevelList({{1, "Room1", "Sprites/Levels", false, true}, {2, "Room2", "Sprites/Levels", true, true}});
     WriteSave(mine);
     std::filesystem::permissions(dataDir / "Level.json", std::filesystem::perms::none);
@@ -198,6 +201,119 @@ TEST_F(GameFixture, ADamagedSaveThatCannotBeMovedAsideIsNotOverwritten) {
     levels()->UpdateLevelInfo(2, false, false);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nor moved aside"));
     EXPECT_EQ(SavedFile(), "[{\"Id\":1,");
+}
+
+// A newer version's level list against a player's saved one, through the level system's start:
+// a built-in list of 20 levels and a saved list of 18 (or of 20 against 18 built in).
+class LevelMerge : public ::testing::Test {
+protected:
+    std::optional<engine::Engine> engine;
+    std::filesystem::path dir;
+
+    LevelMerge() {
+        static int counter = 0;
+        dir = std::filesystem::temp_directory_path() / ("lr-merge-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+        std::filesystem::create_directories(dir / "Resources" / "Jsons");
+    }
+    ~LevelMerge() override {
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // A level system started on a fresh engine (resources are read once an engine).
+    std::vector<Level> Load() {
+        engine.reset();
+        engine.emplace();
+        engine->application().persistentDataPath = (dir / "data").string();
+        engine->resources().AddRoot((dir / "Resources").string());
+        LevelSystem levels;
+        levels.LoadLevels();
+        return levels.Levels();
+    }
+
+    // Levels 1..count; the first `unlocked` open, `current` to continue (0: none), the last passed if asked.
+    static std::vector<Level> List(int count, int unlocked, int current, bool lastPassed = false) {
+        std::vector<Level> levels;
+        for (int id = 1; id <= count; ++id)
+            levels.push_back({id, "Room" + std::to_string(id), "Sprites/Levels", id == current, id <= unlocked,
+                              lastPassed && id == count});
+        return levels;
+    }
+};
+
+TEST_F(LevelMerge, TheLevelsANewerBuiltInListAddsReachASavedList) {
+    struct Row {
+        const char* what;
+        std::vector<Level> saved;
+        int builtIn;
+        std::vector<Level> expected;
+    };
+    auto with = [](std::vector<Level> levels, std::initializer_list<std::pair<int, std::pair<bool, bool>>> changes) {
+        for (auto& [id, flags] : changes) {
+            levels[static_cast<size_t>(id - 1)].Continue = flags.first;
+            levels[static_cast<size_t>(id - 1)].UnLock = flags.second;
+        }
+        return levels;
+    };
+    const Row rows[] = {
+        {"a player in level 5 of 18: levels 19 and 20 are added locked", List(18, 5, 5), 20, List(20, 5, 5)},
+        {"a player at the ending of 18 continues into level 19; 20 stays locked", List(18, 18, 18, true), 20,
+         with(List(20, 19, 19), {{18, {false, true}}})},
+        {"a player still in level 18 (its door not passed) finds level 19 locked", List(18, 18, 18), 20, List(20, 18, 18)},
+        {"a player who went back to level 3 after reaching 18 keeps that place", List(18, 18, 3), 20, List(20, 18, 3)},
+        {"a saved list longer than the built-in one is kept whole", List(20, 20, 20), 18, List(20, 20, 20)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<Level> expected = row.expected;
+        if (row.saved.back().Passed) expected[17].Passed = true;
+        std::ofstream(dir / "Resources" / "Jsons" / "Level.json", std::ios::binary) << WriteLevelList(List(row.builtIn, 1, 1));
+        const std::string saved = WriteLevelList(row.saved);
+        std::ofstream(dir / "data" / "Level.json", std::ios::binary) << saved;
+        EXPECT_EQ(Load(), expected);
+        const std::string file = ReadFile(dir / "data" / "Level.json");
+        EXPECT_EQ(ReadLevelList(file, "Level.json"), expected) << "the merge is saved";
+        if (row.saved.size() >= static_cast<size_t>(row.builtIn)) EXPECT_EQ(file, saved) << "nothing added, nothing written";
+        for (auto& e : std::filesystem::directory_iterator(dir / "data"))
+            EXPECT_FALSE(e.path().filename().string().starts_with("Level.json.broken-")) << e.path();
+    }
+}
+
+// Lists that read but cannot be played are refused with the file and the place: a saved one is
+// moved aside (as a damaged one is), a built-in one stops the start.
+TEST_F(LevelMerge, UnplayableListsAreRefusedWithTheFileAndThePlace) {
+    struct Row {
+        const char* list;
+        const char* place;
+    };
+    const Row rows[] = {
+        {R"([{"Id":1,"SpritePath":"Sprites/Levels","UnLock":true}])", "at /0/Name:"},
+        {R"([{"Id":1,"Name":"Room1","UnLock":true}])", "at /0/SpritePath:"},
+        {R"([{"Id":1,"Name":"Room1","SpritePath":"S","UnLock":true},{"Id":3,"Name":"Room3","SpritePath":"S"}])", "at /1/Id:"},
+        {R"([{"Id":1,"Name":"Room1","SpritePath":"S"}])", "at /:"},
+    };
+    const std::string builtInFile = (dir / "Resources" / "Jsons" / "Level.json").string();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.list);
+        std::ofstream(builtInFile, std::ios::binary) << row.list;
+        std::filesystem::remove(dir / "data" / "Level.json");
+        try {
+            Load();
+            ADD_FAILURE() << "the built-in list was taken";
+        } catch (const LevelListError& e) {
+            EXPECT_NE(std::string(e.what()).find(builtInFile + " " + row.place), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "Level.json")) << "a broken built-in list is not copied";
+
+        std::ofstream(builtInFile, std::ios::binary) << WriteLevelList(List(3, 1, 1));
+        std::ofstream(dir / "data" / "Level.json", std::ios::binary) << row.list;
+        engine::LogCapture log;
+        EXPECT_EQ(Load(), List(3, 1, 1));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, (dir / "data" / "Level.json").string() + " " + row.place));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level.json.broken-"));
+        for (auto& e : std::filesystem::directory_iterator(dir / "data")) std::filesystem::remove(e.path());
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "android/java_bridge.h"
 #include "android/standins/desktop_standins.h"
 #include "engine/log.h"
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 #include "game/ui_helpers/localization.h"
 #include "game_fixture.h"
 #include "scratch_disk.h"
@@ -145,6 +145,22 @@ TEST_F(SaveFaults, ADataFolderRemovedWhileTheGameRunsLosesNoProgressInMemory) {
     std::filesystem::create_directories(dataDir);
     levels()->UpdateLevelInfo(3, false, false);
     EXPECT_TRUE(ReadLevelList(SavedFile(), "save")[2].Continue) << "once the folder is back, the next save holds it";
+}
+
+// A folder where the file should be: the save's rename fails, and that is a failure the player
+// is told about, never a success.
+TEST_F(SaveFaults, AFolderNamedLikeTheSaveMakesEverySaveFailAndSaySo) {
+    std::filesystem::create_directories(dataDir / "Level.json" / "inside");
+    Start();
+    ToastCollector toasts;
+    engine::LogCapture log;
+    levels()->UpdateLevelInfo(3, false, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot write " + (dataDir / "Level.json").string() + " (rename)"));
+    EXPECT_EQ(toasts.Wait(engine), std::vector<std::string>{LTLocalization::GetText("save_failed")});
+    EXPECT_TRUE(levels()->FindLevelById(2)->Continue) << "the progress stays in memory";
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir / "Level.json" / "inside")) << "the folder is left alone";
+    for (auto& e : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << "no temporary file is left";
 }
 
 }  // namespace

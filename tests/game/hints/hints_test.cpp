@@ -25,12 +25,13 @@
 #include "game/register_game_types.h"
 #include "game/framework/aes_ecb.h"
 #include "game/framework/base64.h"
-#include "game/hints/tip_list_file.h"
+#include "game/save/tip_list_file.h"
 #include "game/hints/tip_mgr.h"
 #include "game/ui_helpers/localization.h"
 #include "game/panels/panel_stack.h"
 #include "game/ui_helpers/language_file.h"
 #include "scratch_disk.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(Hints, ALevelWithoutHintsHidesEveryEntryAndKeepsTheViewShownLast) {
 TEST_F(Hints, AnUnreadableSavedListIsMovedAsideAndRebuiltFromTheBuiltInList) {
     const std::string builtIn = ReadFile(kData + "/Jsons/Tip.json");
     for (const std::string& damage : {builtIn.substr(0, builtIn.size() / 2), std::string("\xEF\xBB\xBF{\"Id\":1}"),
-                                      std::string("[{\"Id\":\"one\"}]")}) {
+                                      std::string("[{\"Id\":\"one\"}]"), std::string("[]")}) {
         SCOPED_TRACE(damage);
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
@@ -216,6 +217,59 @@ TEST_F(Hints, ADamagedSaveThatCannotBeMovedAsideIsNotOverwrittenByAnUnlock) {
     mgr()->UpdateTipInfo(5);
     EXPECT_EQ(UnlockedIn(mgr()->Tips()), (std::vector<int>{12, 14, 17}));
     EXPECT_EQ(SavedFile(), damage);
+}
+
+// A saved list out of reach (no read permission) is no damage: kept as it is, the built-in hints
+// are played and an unlock writes nothing over it, as the level list does. (Root reads every
+// file: as root the case runs as "nobody" in a child process.)
+TEST_F(Hints, ASavedListThatCannotBeOpenedIsKeptAndNotWrittenOver) {
+    if (!testsupport::RunBodyUnprivileged()) return;
+    const std::string mine = WriteTipList({{11, 1, "study_bookshelf", true}, {15, 1, "study_key", true}});
+    std::ofstream(dataDir / "Tip.json", std::ios::binary) << mine;
+    fs::permissions(dataDir / "Tip.json", fs::perms::none);
+    engine::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be opened"));
+    EXPECT_EQ(mgr()->TipEventList().size(), 7u) << "the built-in hints are played";
+    mgr()->UpdateTipInfo(5);
+    fs::permissions(dataDir / "Tip.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(SavedFile(), mine);
+    for (auto& entry : fs::directory_iterator(dataDir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Tip.json.broken-")) << entry.path();
+}
+
+// A built-in list that cannot be used builds no entries and touches no file, start after start.
+TEST_F(Hints, ABrokenBuiltInListIsNeitherCopiedNorMovedAside) {
+    fs::create_directories(langRoot / "Jsons");
+    for (const char* broken : {"[{\"Id\":11,", "[]", R"([{"Id":11,"Level":1,"TipImg":"a"},{"Id":11,"Level":2,"TipImg":"b"}])",
+                               R"([{"Id":11,"TipImg":"a"}])"}) {
+        SCOPED_TRACE(broken);
+        std::ofstream(langRoot / "Jsons" / "Tip.json", std::ios::binary) << broken;
+        for (int start = 0; start < 2; ++start) {
+            engine::LogCapture log;
+            Start();
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, (langRoot / "Jsons" / "Tip.json").string() + " at /"));
+            EXPECT_TRUE(mgr()->TipEventList().empty());
+        }
+        EXPECT_TRUE(fs::is_empty(dataDir) || !fs::exists(dataDir / "Tip.json"));
+        for (auto& entry : fs::directory_iterator(dataDir))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("Tip.json")) << entry.path();
+    }
+}
+
+// A newer built-in list's hints reach a saved list: added in their place, unlocked when the
+// saved hints of their level are; the saved unlock states are kept and the file holds the merge.
+TEST_F(Hints, HintsANewerBuiltInListAddsAreMergedIntoTheSavedList) {
+    std::ofstream(dataDir / "Tip.json", std::ios::binary)
+        << WriteTipList({{11, 1, "study_bookshelf", true}, {12, 5, "storeroom_hook", true}, {13, 7, "attic_photo", false},
+                         {17, 5, "storeroom_crate", true}});
+    Start();
+    std::vector<int> ids;
+    for (const Tip& t : mgr()->Tips()) ids.push_back(t.Id);
+    EXPECT_EQ(ids, (std::vector<int>{11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(UnlockedIn(mgr()->Tips()), (std::vector<int>{11, 12, 14, 15, 17}));
+    EXPECT_EQ(UnlockedIn(ReadTipList(SavedFile(), "Tip.json")), (std::vector<int>{11, 12, 14, 15, 17}));
+    EXPECT_EQ(mgr()->TipEventList().size(), 7u);
 }
 
 TEST(TipListFile, WritesTheLevelListsByteFormat) {

@@ -1,4 +1,4 @@
-#include "game/core/level_list_file.h"
+#include "game/save/level_list_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +30,25 @@ std::vector<Level> ReadLevelList(const std::string& text, const std::string& fil
         game::ReadRecordMember(entry, "SpritePath", level.SpritePath, place, fail);
         game::ReadRecordMember(entry, "Continue", level.Continue, place, fail);
         game::ReadRecordMember(entry, "UnLock", level.UnLock, place, fail);
+        game::ReadRecordMember(entry, "Passed", level.Passed, place, fail);
         levels.push_back(std::move(level));
     }
     return levels;
+}
+
+void CheckLevelList(const std::vector<Level>& levels, const std::string& fileName) {
+    bool playable = false;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        std::string place = "/" + std::to_string(i);
+        // Passing a door takes the entry after the current one as the next level.
+        if (level.Id != static_cast<int>(i) + 1)
+            Fail(fileName, place + "/Id", "expected " + std::to_string(i + 1) + " (levels are numbered 1, 2, 3 ... in play order)");
+        if (level.Name.empty()) Fail(fileName, place + "/Name", "missing: the name of the level's scene");
+        if (level.SpritePath.empty()) Fail(fileName, place + "/SpritePath", "missing: the sheet of the level's picture");
+        playable = playable || level.UnLock;
+    }
+    if (!playable) Fail(fileName, "", "no level is unlocked, so none can be played");
 }
 
 std::string WriteLevelList(const std::vector<Level>& levels) {
@@ -44,6 +60,7 @@ std::string WriteLevelList(const std::vector<Level>& levels) {
         entry["SpritePath"] = level.SpritePath;
         entry["Continue"] = level.Continue;
         entry["UnLock"] = level.UnLock;
+        if (level.Passed) entry["Passed"] = true;
         list.push_back(std::move(entry));
     }
     return game::WriteGameJsonFile(list);

@@ -1,4 +1,6 @@
-#include "game/hints/tip_list_file.h"
+#include "game/save/tip_list_file.h"
+
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +14,6 @@ namespace {
 }
 
 }  // namespace
-
-std::string Tip::ToString() const {
-    return "Id: " + std::to_string(Id) + ", Level: " + std::to_string(Level) + ", SpritePath: " + TipImg +
-           ", UnLock:" + (UnLock ? "True" : "False");
-}
 
 std::vector<Tip> ReadTipList(const std::string& text, const std::string& fileName) {
     nlohmann::json data = nlohmann::json::parse(game::StripBom(text), nullptr, false);
@@ -37,6 +34,18 @@ std::vector<Tip> ReadTipList(const std::string& text, const std::string& fileNam
         tips.push_back(std::move(tip));
     }
     return tips;
+}
+
+void CheckTipList(const std::vector<Tip>& tips, const std::string& fileName) {
+    if (tips.empty()) Fail(fileName, "", "no hints (expected at least one)");
+    std::set<int> ids;
+    for (size_t i = 0; i < tips.size(); ++i) {
+        std::string place = "/" + std::to_string(i);
+        if (tips[i].Id < 1) Fail(fileName, place + "/Id", "expected a hint id of 1 or more (it is the key of the hint's text)");
+        if (!ids.insert(tips[i].Id).second) Fail(fileName, place + "/Id", "the id " + std::to_string(tips[i].Id) + " is taken by an earlier hint");
+        if (tips[i].Level < 1) Fail(fileName, place + "/Level", "expected the Id of a level (1 or more)");
+        if (tips[i].TipImg.empty()) Fail(fileName, place + "/TipImg", "missing: the hint's picture");
+    }
 }
 
 std::string WriteTipList(const std::vector<Tip>& tips) {
