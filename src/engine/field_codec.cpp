@@ -106,7 +106,7 @@ std::string ComponentTypeName(std::type_index type) {
     return info ? info->name : "Component";
 }
 
-std::string SpriteSpec(const std::shared_ptr<Sprite>& s) { return s->sheetPath + ":" + s->name; }
+std::string SpriteReference(const std::shared_ptr<Sprite>& s) { return s->sheetPath + ":" + s->name; }
 std::string AudioPath(const std::shared_ptr<AudioClip>& a) { return a->path; }
 
 nlohmann::json RefToJson(const Object* o) {

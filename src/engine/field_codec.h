@@ -46,7 +46,8 @@ nlohmann::json WriteValue(Color v);
 int ReadEnum(std::type_index type, const nlohmann::json& j);
 nlohmann::json WriteEnum(std::type_index type, int value);
 std::string EnumTypeName(std::type_index type);
-std::string SpriteSpec(const std::shared_ptr<Sprite>& s);
+// The "sheet:name" form a scene file names a sprite by.
+std::string SpriteReference(const std::shared_ptr<Sprite>& s);
 std::string AudioPath(const std::shared_ptr<AudioClip>& a);
 nlohmann::json RefToJson(const Object* o);
 GameObject* AsGameObject(Object* o);
@@ -116,7 +117,7 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
         v = ctx.LoadSprite(j.get<std::string>());
     }
     static nlohmann::json Write(const std::shared_ptr<Sprite>& v) {
-        return v ? nlohmann::json(SpriteSpec(v)) : nlohmann::json();
+        return v ? nlohmann::json(SpriteReference(v)) : nlohmann::json();
     }
 };
 

@@ -1,7 +1,8 @@
 // Every room as a player sees it on the screens the game adapts to: its canvas follows the main
 // canvas through the room's camera, and everything it draws (but the pictures that fill the whole
 // screen, such as the background and the close-ups' backdrops) lies on the screen between the top
-// bar and the inventory bar, with every clickable big enough for a finger.
+// bar and the inventory bar, with every clickable big enough for a finger: a slider the player sets
+// has its values at least a finger apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/slider.h"
 #include "flowchart/clickable.h"
 #include "sdl_test_support.h"
 
@@ -104,6 +106,14 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
                     EXPECT_GE(b.bottom, playBottom - 0.5f) << o->name() << " reaches under the inventory bar";
                     EXPECT_GE(b.left, -0.5f) << o->name() << " is cut at the left edge";
                     EXPECT_LE(b.right, screen.width + 0.5f) << o->name() << " is cut at the right edge";
+                    if (auto* slider = o->GetComponent<engine::Slider>(); slider && slider->interactable() &&
+                                                                         slider->maxValue() > slider->minValue()) {
+                        const bool vertical = slider->direction() == engine::Slider::Direction::BottomToTop ||
+                                              slider->direction() == engine::Slider::Direction::TopToBottom;
+                        const float length = vertical ? b.top - b.bottom : b.right - b.left;
+                        const float steps = slider->wholeNumbers() ? slider->maxValue() - slider->minValue() : 1;
+                        EXPECT_GE(length / steps / scale, 109.5f) << o->name() << "'s values are too close to pick";
+                    }
                     if (TakesClicks(o)) {
                         EXPECT_GE((b.right - b.left) / scale, 109.5f) << o->name() << " is too narrow to hit";
                         EXPECT_GE((b.top - b.bottom) / scale, 109.5f) << o->name() << " is too low to hit";

@@ -1,6 +1,7 @@
 // lockedrooms-validate: loads every scene and prefab under the asset folders and reports every
 // problem (unknown types and fields, broken references, missing sprites, bad bindings, story
-// configurations that cannot run), and checks the built-in level and hint lists. Exit 1 when there is any. Warnings (configurations that run
+// configurations that cannot run, pictures whose header claims more than the game takes), and
+// checks the built-in level and hint lists. Exit 1 when there is any. Warnings (configurations that run
 // harmlessly but do nothing, such as a call with no method name) are listed and do not fail.
 #include <iostream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
+#include "engine/sdl/picture_size.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> extra;
@@ -56,6 +58,15 @@ int main(int argc, char** argv) {
             }
     }
     problems += CheckBuiltInLists(std::cout);
+    // Every picture's header, read as the game reads it before it makes a texture.
+    for (auto& path : e.resources().ListPaths("", "png"))
+        if (auto f = e.resources().FindFile(path, {".png"})) {
+            files.push_back(*f);
+            if (auto refused = engine::sdl::PictureTooLarge(*f, engine::sdl::kLargestPictureSide)) {
+                std::cout << *refused << "\n";
+                ++problems;
+            }
+        }
     std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
               << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
     return problems ? 1 : 0;

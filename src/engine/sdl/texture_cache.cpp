@@ -8,12 +8,17 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/sdl/picture_size.h"
 
 namespace engine::sdl {
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    streaming_ = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    streaming_ = known && std::strcmp(info.name, "software") == 0;
+    // The software renderer reports no limit (0); a GPU its own.
+    if (known && info.max_texture_width > 0) largestSide_ = std::min(largestSide_, info.max_texture_width);
+    if (known && info.max_texture_height > 0) largestSide_ = std::min(largestSide_, info.max_texture_height);
 }
 
 TextureCache::~TextureCache() {
@@ -61,6 +66,11 @@ std::optional<PngDecode> StartPngDecode(SDL_Renderer* renderer, const std::strin
 void TextureCache::Upload(SdlImage& image) {
     const std::string& file = image.file;
     image.opaqueRects.clear();
+    if (auto refused = PictureTooLarge(file, largestSide_)) {
+        Debug::LogError("render", "cannot load image " + *refused);
+        image.texture.reset();
+        return;
+    }
     if (streaming_)
         if (auto decode = StartPngDecode(renderer_, file)) {
             image.texture = std::move(decode->texture);

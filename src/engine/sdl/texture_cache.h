@@ -22,6 +22,7 @@
 
 #include "engine/render_list.h"
 #include "engine/resources.h"
+#include "engine/sdl/picture_size.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {
@@ -46,8 +47,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Reads the texture's PNG and gives it its image; a file that cannot be read is logged and
-    // its image stays without pixels (it draws as nothing).
+    // Reads the texture's PNG and gives it its image; a file that cannot be read, or whose header
+    // claims a picture larger than the renderer takes (kLargestPictureSide at most), is logged
+    // and its image stays without pixels (it draws as nothing).
     void Load(Texture& texture);
     // The image of an engine texture, loading it on first use; null when it cannot be read.
     SdlImage* Get(Texture& texture);
@@ -70,6 +72,7 @@ private:
 
     SDL_Renderer* renderer_;  // borrowed: the platform owns it and outlives the cache
     bool streaming_ = false;
+    int largestSide_ = kLargestPictureSide;  // the longest side of a picture this renderer is given
     int nextId_ = 1;
     long long frame_ = 0;
     std::vector<Texture*> toRead_;

@@ -90,7 +90,8 @@ void RegisterUITypes(TypeRegistry& r) {
         .Field("maxValue", &Slider::maxValue_)
         .Field("wholeNumbers", &Slider::wholeNumbers_)
         .Field("value", &Slider::value_)
-        .Field("onValueChanged", &Slider::onValueChanged);
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("set_value", &Slider::set_value);
     r.Register<EventTrigger, Behaviour>("EventTrigger").Field("triggers", &EventTrigger::triggers);
     r.Register<GridLayoutGroup, Behaviour>("GridLayoutGroup")
         .Property("padding", &GridLayoutGroup::padding, &GridLayoutGroup::set_padding)

@@ -77,7 +77,10 @@ void NumKeyMgr::OnClickEnterKey() {
         case ::EnterType::ShowNum: display->set_text(CallShowNum); return;
         case ::EnterType::DoorOpen:
         case ::EnterType::ShowItem:
-            if (display->text() != TruePwd) return;
+            if (display->text() != TruePwd) {
+                locks::PlayWrongTrySound();  // a wrong code is a plain try that failed
+                return;
+            }
             locks::ReportSuccess(Flowchart.Get(), FCBoolean, "NumKeyMgr \"" + name() + "\"");
             return;
         case ::EnterType::None: return;

@@ -18,6 +18,8 @@ void PlaySound(const std::string& block) {
 
 void PlayClickSound() { PlaySound("AnNiu3Clip"); }
 
+void PlayWrongTrySound() { PlaySound("WrongClip"); }
+
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock) {
     if (!story) {
         engine::Debug::LogError("puzzles", lock + ": no Flowchart to tell \"" + variable + "\"");

@@ -16,10 +16,12 @@ class Flowchart;
 
 namespace locks {
 
-// Starts a sound block of the game's data flowchart ("AnNiu1Clip", "AnNiu3Clip", "GetClip").
+// Starts a sound block of the game's data flowchart ("AnNiu1Clip", "AnNiu3Clip", "GetClip", "WrongClip").
 void PlaySound(const std::string& block);
 // The click sound of a lock's buttons and pieces: "AnNiu3Clip".
 void PlayClickSound();
+// The dull knock of a try that plainly failed (a wrong code entered): "WrongClip".
+void PlayWrongTrySound();
 
 // Sets the story's boolean `variable` to true; a missing flowchart is logged with the lock's name.
 void ReportSuccess(flowchart::Flowchart* story, const std::string& variable, const std::string& lock);

@@ -1,4 +1,5 @@
 // A pattern-lock piece: its set-up and what a click does in each mode.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -171,8 +172,12 @@ void TuXing::OnMovedTxClick() {
         if (!selected || !selected->IsClick) continue;
         handled = true;
         if (selected.Get() != this) {
-            for (auto& cell : selected->CanMovedToTx)
-                if (cell.Get() == this && CurrTxType == TXType::Eight) selected->StartMove(*this);
+            if (CurrTxType != TXType::Eight) continue;
+            const bool next = std::any_of(selected->CanMovedToTx.begin(), selected->CanMovedToTx.end(),
+                                          [this](const engine::Ref<TuXing>& cell) { return cell.Get() == this; });
+            // The empty cell is not next to the picked tile: a try that plainly fails.
+            if (next) selected->StartMove(*this);
+            else locks::PlayWrongTrySound();
         } else {
             for (auto& cell : CanMovedToTx)
                 if (cell && cell->CurrTxType != TXType::Eight) {

@@ -22,7 +22,9 @@
 
 namespace puzzletest {
 
-struct PieceSpec {
+// One piece of a lock under test: the shape it shows, the shape it must show, whether a press
+// turns it, and its gauge segments.
+struct PieceShapes {
     TXType curr = TXType::One;
     TXType truth = TXType::One;
     bool turns = false;
@@ -66,7 +68,7 @@ protected:
     // enabled (set its fields, then Enable()). Pieces of MovedTx and HightTx get their picture
     // on a first child; a piece starts showing the sprite of its value when there is one
     // (HightTx: the dark segment, sprite 0).
-    TuXingSuoManager* BuildLock(OrderType mode, int spriteCount, const std::vector<PieceSpec>& specs) {
+    TuXingSuoManager* BuildLock(OrderType mode, int spriteCount, const std::vector<PieceShapes>& shapes) {
         MakeSprites(spriteCount);
         auto* root = engine::GameObject::Create("Lock", true);
         root->SetActive(false);
@@ -76,21 +78,21 @@ protected:
         lock->SpritesPath = sprites;
         lock->Flowchart = story;
         pieces.clear();
-        for (size_t i = 0; i < specs.size(); ++i) {
+        for (size_t i = 0; i < shapes.size(); ++i) {
             auto* go = engine::GameObject::Create("Piece" + std::to_string(i), root->transform(), true);
             auto* own = go->AddComponent<engine::Image>();
             auto* piece = go->AddComponent<TuXing>();
-            piece->CurrTxType = specs[i].curr;
-            piece->TrueTxType = specs[i].truth;
-            piece->IsCanZhuan = specs[i].turns;
+            piece->CurrTxType = shapes[i].curr;
+            piece->TrueTxType = shapes[i].truth;
+            piece->IsCanZhuan = shapes[i].turns;
             piece->TuXingSuoManager = lock;
             engine::Image* picture = own;
             if (mode == OrderType::MovedTx || mode == OrderType::HightTx) {
                 auto* child = engine::GameObject::Create("Picture", go->transform(), true);
                 picture = child->AddComponent<engine::Image>();
             }
-            picture->set_sprite(SpriteFor(mode, specs[i].curr));
-            for (int k = 0; k < specs[i].segments; ++k) {
+            picture->set_sprite(SpriteFor(mode, shapes[i].curr));
+            for (int k = 0; k < shapes[i].segments; ++k) {
                 auto* seg = engine::GameObject::Create("Segment" + std::to_string(k), go->transform(), true);
                 auto* image = seg->AddComponent<engine::Image>();
                 image->set_sprite(sprites.empty() ? nullptr : sprites[0]);

@@ -14,7 +14,7 @@
 namespace {
 
 using puzzletest::PatternLockFixture;
-using puzzletest::PieceSpec;
+using puzzletest::PieceShapes;
 
 class PatternLock : public PatternLockFixture {};
 
@@ -115,10 +115,10 @@ TEST_F(PatternLock, TheGaugeLightsOneMoreSegmentPerClickUpToMaxThenGoesDark) {
 }
 
 TEST_F(PatternLock, TheCentreOfAThreeByThreeGridTurnsItsEdgePiecesAndFourTurnsRestoreThem) {
-    std::vector<PieceSpec> specs;
-    for (int k = 0; k < 9; ++k) specs.push_back({static_cast<TXType>(k), static_cast<TXType>(k), k == 4});
-    specs[0].truth = TXType::Ten;  // never solved
-    auto* lock = BuildLock(OrderType::ZhuanQuan, 9, specs);
+    std::vector<PieceShapes> shapes;
+    for (int k = 0; k < 9; ++k) shapes.push_back({static_cast<TXType>(k), static_cast<TXType>(k), k == 4});
+    shapes[0].truth = TXType::Ten;  // never solved
+    auto* lock = BuildLock(OrderType::ZhuanQuan, 9, shapes);
     lock->Row = 3;
     lock->Clown = 3;
     Enable();
@@ -144,9 +144,9 @@ TEST_F(PatternLock, TheCentreOfAThreeByThreeGridTurnsItsEdgePiecesAndFourTurnsRe
 }
 
 TEST_F(PatternLock, ATurningPieceOnTheGridsEdgeTurnsNothing) {
-    std::vector<PieceSpec> specs;
-    for (int k = 0; k < 9; ++k) specs.push_back({static_cast<TXType>(k), TXType::Ten, k == 1});
-    auto* lock = BuildLock(OrderType::ZhuanQuan, 9, specs);
+    std::vector<PieceShapes> shapes;
+    for (int k = 0; k < 9; ++k) shapes.push_back({static_cast<TXType>(k), TXType::Ten, k == 1});
+    auto* lock = BuildLock(OrderType::ZhuanQuan, 9, shapes);
     lock->Row = 3;
     lock->Clown = 3;
     Enable();
@@ -277,7 +277,7 @@ TEST_F(PatternLock, TheInOrderCheckKeepsItsMatchesAcrossChecksAndResets) {
         SCOPED_TRACE(testing::Message() << c.pieceCount << " pieces, " << c.clicks.size() << " clicks");
         story->SetBooleanVariable("IsAllTrueMatch", false);
         auto* lock = BuildLock(OrderType::XianHou, 1,
-                               std::vector<PieceSpec>(c.pieceCount, PieceSpec{TXType::None, TXType::One}));
+                               std::vector<PieceShapes>(c.pieceCount, PieceShapes{TXType::None, TXType::One}));
         Enable();
         for (int i : c.clicks) {
             if (i < 0) lock->OnClickReset_Bt();

@@ -15,7 +15,7 @@
 namespace {
 
 using puzzletest::PatternLockFixture;
-using puzzletest::PieceSpec;
+using puzzletest::PieceShapes;
 
 constexpr int kShun = 1, kNi = 2;
 
@@ -23,9 +23,9 @@ class TurnLock : public PatternLockFixture {
 protected:
     // A dial over `truths.size()` slots that need those positions.
     void Build(const std::vector<TXType>& truths, TXType max = TXType::Svene) {
-        std::vector<PieceSpec> specs;
-        for (TXType t : truths) specs.push_back({TXType::All, t});
-        lock = BuildLock(OrderType::ShunNi, 7, specs);
+        std::vector<PieceShapes> shapes;
+        for (TXType t : truths) shapes.push_back({TXType::All, t});
+        lock = BuildLock(OrderType::ShunNi, 7, shapes);
         lock->MaxTxType = max;
         blank = std::make_shared<engine::Sprite>();
         lock->NoneSprite = blank;

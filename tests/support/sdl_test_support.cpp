@@ -24,7 +24,7 @@ const bool kDummyDrivers = [] {
 const std::filesystem::path& ProcessTempDir() {
     struct Folder {
         std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("lr_app_tests_" + std::to_string(getpid()));
+            std::filesystem::temp_directory_path() / ("lr_sdl_tests_" + std::to_string(getpid()));
         ~Folder() {
             std::error_code ignored;
             std::filesystem::remove_all(path, ignored);
