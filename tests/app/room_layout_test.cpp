@@ -22,6 +22,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "flowchart/clickable.h"
+#include "game/screen/banner_space.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -53,6 +54,7 @@ bool TakesClicks(engine::GameObject* o) {
 struct ScreenCase {
     const char* name;
     int width, height, notchTop;
+    bool banner = false;  // a banner advert on screen: the inventory bar sits above it
 };
 
 TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
@@ -61,6 +63,8 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
         {"tall phone 1080x2340", 1080, 2340, 0},
         {"tall phone with a notch", 1080, 2340, 160},
         {"tablet 1536x2048", 1536, 2048, 0},
+        {"tall phone with a banner", 1080, 2340, 0, true},
+        {"tall phone with a notch and a banner", 1080, 2340, 160, true},
     };
     for (const ScreenCase& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -73,6 +77,7 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
         app::AddResourceRoots(e.resources(), {});
         app::RegisterAllTypes(e.registry());
         e.LoadSceneNow("Start");
+        BannerSpace::SetShown(screen.banner);
         e.Tick(1 / 60.0f);
         engine::Transform* ui = engine::GameObject::Find("UICanvas")->transform();
         float playTop = OnScreen(ui->Find("Top_Panel/Bar")->gameObject(), nullptr).bottom;
@@ -122,6 +127,7 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
                 true);
         }
         EXPECT_GE(rooms, 18);
+        BannerSpace::SetShown(false);
     }
 }
 

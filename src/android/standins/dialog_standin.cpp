@@ -16,8 +16,15 @@ namespace {
 
 constexpr const char* kDialogs = "com.orbel.zlnative.dialog.ZLDialogManager";
 
+// A dialog on screen and its taker of the back key in the input of the engine that shows it.
+struct OpenDialog {
+    engine::Ref<engine::GameObject> view;
+    int backKeyTaker = 0;
+    const engine::Engine* engine = nullptr;
+};
+
 // The dialogs on screen. Main thread only: dialogs are shown, answered and dismissed there.
-std::map<int, engine::Ref<engine::GameObject>> g_open;
+std::map<int, OpenDialog> g_open;
 int g_nextId = 1;
 
 std::string Str(const JavaValue& v) { return TextOf(v); }
@@ -40,13 +47,20 @@ void ShowView(int id, const std::string& title, const std::string& msg, const st
     } else if (!close.empty()) {
         LabelledButton("Close", panel->transform(), {0.3f, 0.06f}, {0.7f, 0.26f}, close, unit, answer(false));
     }
-    g_open[id] = engine::Ref<engine::GameObject>(root);
+    // The back key cancels the dialog, as an Android dialog's back does; the newest dialog is
+    // asked first, and the game behind does not see the key.
+    engine::Engine& e = engine::Engine::Current();
+    int taker = e.input().AddBackKeyTaker([id] { return AnswerDesktopDialog(id, false); });
+    g_open[id] = {engine::Ref<engine::GameObject>(root), taker, &e};
 }
 
 void CloseView(int id) {
     auto it = g_open.find(id);
     if (it == g_open.end()) return;
-    if (engine::GameObject* view = it->second.Get()) engine::Destroy(view);
+    OpenDialog& open = it->second;
+    if (engine::GameObject* view = open.view.Get()) engine::Destroy(view);
+    if (open.backKeyTaker && engine::Engine::HasCurrent() && &engine::Engine::Current() == open.engine)
+        engine::Engine::Current().input().RemoveBackKeyTaker(open.backKeyTaker);
     g_open.erase(it);
 }
 
@@ -68,8 +82,8 @@ bool AnswerDesktopDialog(int id, bool submit) {
 
 std::vector<int> OpenDesktopDialogs() {
     std::vector<int> ids;
-    for (auto& [id, view] : g_open)
-        if (view.Get()) ids.push_back(id);
+    for (auto& [id, open] : g_open)
+        if (open.view.Get()) ids.push_back(id);
     return ids;
 }
 

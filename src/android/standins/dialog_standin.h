@@ -1,7 +1,8 @@
 // The desktop stand-in of the native dialog plug-in, "com.orbel.zlnative.dialog.ZLDialogManager":
 // each dialog is drawn in the game's own window, over everything, with its title, message and
 // buttons. The OK button answers "OnSubmit", the close button and a click beside the dialog
-// "OnCancel", as engine messages to the scene object "ZLDialogManager" with the dialog's id in
+// "OnCancel" (and so does the back key while the dialog is on screen, the newest dialog first,
+// without the game seeing the key), as engine messages to the scene object "ZLDialogManager" with the dialog's id in
 // decimal. Ids are distinct (counted from 1). "ZLDissmissDialog" closes a dialog unanswered.
 #pragma once
 

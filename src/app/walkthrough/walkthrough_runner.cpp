@@ -1,7 +1,9 @@
 #include "app/walkthrough/walkthrough_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -92,22 +94,45 @@ void WalkthroughRunner::Pointer(int type, Vector2 at) {
     pointer_ = at;
 }
 
+std::string WalkthroughRunner::ScreenBox(const std::string& path, Vector2& min, Vector2& max) {
+    GameObject* go = FindByPath(path);
+    if (!go) return "there is no object " + path;
+    if (!go->activeInHierarchy()) return path + " is inactive";
+    auto* rect = go->rectTransform();
+    if (!rect) return path + " has no layout rectangle";
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    engine::Camera* cam = engine::RectTransformUtility::CameraFor(*rect);
+    min = {1e30f, 1e30f};
+    max = {-1e30f, -1e30f};
+    for (engine::Vector3 c : corners) {
+        Vector2 p = cam ? cam->WorldToScreenPoint(c).xy() : c.xy();
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return {};
+}
+
 std::string WalkthroughRunner::PointOf(const StepTarget& target, Vector2& out) {
     if (target.point) {
         out = *target.point;
         return {};
     }
-    GameObject* go = FindByPath(target.path);
-    if (!go) return "there is no object " + target.path;
-    if (!go->activeInHierarchy()) return target.path + " is inactive";
-    auto* rect = go->rectTransform();
-    if (!rect) return target.path + " has no layout rectangle to click";
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    engine::Camera* cam = engine::RectTransformUtility::CameraFor(*rect);
-    out = cam ? cam->WorldToScreenPoint(centre).xy() : centre.xy();
+    Vector2 min, max;
+    if (auto err = ScreenBox(target.path, min, max); !err.empty()) return err;
+    out = (min + max) * 0.5f;
     return {};
+}
+
+// Half a pixel of slack: edges that meet are not overlapping.
+std::string WalkthroughRunner::ExpectAbove(const WalkthroughStep& step) {
+    Vector2 min, max, lowerMin, lowerMax;
+    if (auto err = ScreenBox(step.target.path, min, max); !err.empty()) return err;
+    if (auto err = ScreenBox(step.name, lowerMin, lowerMax); !err.empty()) return err;
+    if (min.y >= lowerMax.y - 0.5f) return {};
+    std::ostringstream s;
+    s << step.target.path << " reaches down to y " << min.y << ", below the top of " << step.name << " at y " << lowerMax.y;
+    return s.str();
 }
 
 std::string WalkthroughRunner::Perform(const WalkthroughStep& step) {
@@ -198,6 +223,7 @@ std::string WalkthroughRunner::Expect(const WalkthroughStep& step) {
             return text->text() == step.value ? "" : "the text is \"" + text->text() + "\"";
         }
         case K::ExpectVariable: return ExpectVariable(step);
+        case K::ExpectAbove: return ExpectAbove(step);
         case K::ExpectFile:
         case K::ExpectFileContains: {
             std::string path = engine_.application().persistentDataPath + "/" + step.name;

@@ -39,6 +39,9 @@ public:
 private:
     std::string Expect(const WalkthroughStep& step);
     std::string PointOf(const StepTarget& target, engine::Vector2& out);
+    // The screen pixels (from the lower left) that an active object's layout rectangle covers.
+    std::string ScreenBox(const std::string& path, engine::Vector2& min, engine::Vector2& max);
+    std::string ExpectAbove(const WalkthroughStep& step);
     std::string ExpectVariable(const WalkthroughStep& step);
     void Frame();
     void Pointer(int type, engine::Vector2 at);

@@ -168,6 +168,11 @@ std::vector<WalkthroughStep> ParseWalkthrough(const std::string& text, const std
                 s.target.path = w[2];
                 s.name = w[3];
                 s.value = w[4];
+            } else if (what == "above") {
+                need(4, "expect above PATH LOWER");
+                s.kind = K::ExpectAbove;
+                s.target.path = w[2];
+                s.name = w[3];
             } else if (what == "file") {
                 if (w.size() == 5 && w[3] == "contains") {
                     s.kind = K::ExpectFileContains;

@@ -23,13 +23,13 @@ struct WalkthroughStep {
     enum class Kind {
         Click, Press, Drag, Release, WaitSeconds, WaitFrames, Back, Screenshot,
         ExpectScene, ExpectActive, ExpectInactive, ExpectVisible, ExpectHidden, ExpectAbsent, ExpectText,
-        ExpectVariable, ExpectFile, ExpectFileContains, ExpectLog, ExpectNoLog, ExpectQuit
+        ExpectVariable, ExpectAbove, ExpectFile, ExpectFileContains, ExpectLog, ExpectNoLog, ExpectQuit
     };
     Kind kind = Kind::Click;
     int line = 0;
     std::string source;  // the line as written, for messages
     StepTarget target;
-    std::string name;   // scene, variable or file name
+    std::string name;   // scene, variable or file name; the lower object's path
     std::string value;  // expected text or value; the screenshot path
     double amount = 0;  // seconds or frames
 };

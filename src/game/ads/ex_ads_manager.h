@@ -39,6 +39,7 @@ public:
 
     // Installs the adapter (owned from here on); null removes it.
     static void Init(std::unique_ptr<IADSAdapter> adapter);
+    static bool HasAdapter() { return m_ADSAdapter != nullptr; }
     static void ShowBanner(const std::string& adsID);
     static void ShowBanner(const std::string& adsID, engine::Vector2 pos, const engine::Camera* camera);
     static void HideBanner(const std::string& adsID);

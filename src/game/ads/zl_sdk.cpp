@@ -45,6 +45,14 @@ void ZlSdk::Init() {
     Zell::ZLSchedule::SetSP(std::make_unique<Zell::ZLSchedule>());
     EXPluginSDKUtil::Init(key);
     StartCoroutine(EXPluginSDKUtil::delayInitADS());
+    StartCoroutine(_showBannerOnceAdsStart());
+}
+
+// The adverts start a moment after the game (delayInitADS); a banner the game asked for before
+// then (a room entered at once) comes on screen as soon as they have.
+engine::Coroutine ZlSdk::_showBannerOnceAdsStart() {
+    co_yield engine::WaitUntil{[] { return EXADSManager::HasAdapter(); }};
+    if (m_BannerWanted) EXADSManager::ShowBanner(EXADSManager::BannerAdsID);
 }
 
 void ZlSdk::_initChannel() {
@@ -79,10 +87,14 @@ bool ZlSdk::Request(const char* operation) const {
 }
 
 void ZlSdk::ShowBannerAd() {
-    if (Request("ShowBannerAd")) StartCoroutine(_showBannerAd());
+    if (!Request("ShowBannerAd")) return;
+    m_BannerWanted = true;
+    StartCoroutine(_showBannerAd());
 }
 void ZlSdk::HideBannerAd() {
-    if (Request("HideBannerAd")) EXADSManager::HideBanner(EXADSManager::BannerAdsID);
+    if (!Request("HideBannerAd")) return;
+    m_BannerWanted = false;
+    EXADSManager::HideBanner(EXADSManager::BannerAdsID);
 }
 void ZlSdk::ShowIntertertalAd() {
     if (Request("ShowIntertertalAd")) EXADSManager::ShowInterstitial();
@@ -97,9 +109,10 @@ void ZlSdk::HideCubeAd() {
 void ZlSdk::LoadCubeAd() { Request("LoadCubeAd"); }
 void ZlSdk::LoadRewardVideoAd() { Request("LoadRewardVideoAd"); }
 
+// A hide in the same frame wins; before the adverts have started, their start shows it.
 engine::Coroutine ZlSdk::_showBannerAd() {
     co_yield engine::WaitForEndOfFrame{};
-    EXADSManager::ShowBanner(EXADSManager::BannerAdsID);
+    if (m_BannerWanted && EXADSManager::HasAdapter()) EXADSManager::ShowBanner(EXADSManager::BannerAdsID);
 }
 
 engine::Coroutine ZlSdk::_showRectAd() {

@@ -5,7 +5,8 @@
 // At creation it makes the event bus and the scheduler, runs the SDK start-up and loads the store
 // channel's table. With `IsInitAd` set, the back key goes to the plug-in's exit flow each frame,
 // the scheduler (and with it the ad reload timers) runs late each frame, and the advert
-// operations reach the ads façade; with it clear they do nothing. Each operation notes its call
+// operations reach the ads façade; with it clear they do nothing. A banner asked for before the
+// adverts have started (they start a moment after the game) is shown once they have. Each operation notes its call
 // on the log channel "ads" ("ZlSdk.ShowIntertertalAd"), so the requests the game makes can be
 // followed (`Debug::EnableChannel("ads")`).
 #pragma once
@@ -56,10 +57,14 @@ private:
     void Init();
     void _initChannel();
     engine::Coroutine _showBannerAd();
+    engine::Coroutine _showBannerOnceAdsStart();
     engine::Coroutine _showRectAd();
     void OnWatchAd(RewardType r, const char* operation);
     void OnCallback(const std::string& tag, const Zell::ZLEventArgs& args);
     void RewardAdResultCallBack(RewardType ty);
     // Notes the call on the "ads" channel; answers whether the advertisements are on.
     bool Request(const char* operation) const;
+
+    // The game has asked for the banner and not hidden it since.
+    bool m_BannerWanted = false;
 };

@@ -201,8 +201,11 @@ TEST_F(SdkHost, IsInitAdSwitchesEveryAdvertOperation) {
         Wire();
         host->ShowBannerAd();
         host->ShowIntertertalAd();
-        host->OnWatchAd_ByGetTextTipBtn();
+        // The back key comes before the video is asked for: the dialog that says none has loaded
+        // would take it.
         engine->QueueInput({engine::InputEvent::Type::BackKey, {}});
+        Run(1, 0.25f);
+        host->OnWatchAd_ByGetTextTipBtn();
         Run(45, 0.25f);
         const Lines wire = Wire();
         EXPECT_EQ(Has(wire, kAds + "ShowAds(java.lang.String \"banner\")"), on);
