@@ -3,6 +3,7 @@
 // configurations that cannot run). Exit 1 when there is any. Warnings (configurations that run
 // harmlessly but do nothing, such as a call with no method name) are listed and do not fail.
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
+#include "game/core/level_list_file.h"
+#include "game/hints/tip_steps_check.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> extra;
@@ -53,6 +56,21 @@ int main(int argc, char** argv) {
                 std::cout << entry.message << "\n";
                 ++problems;
             }
+    }
+    // The hints' steps name their rooms' variables, items and objects.
+    if (auto levelFile = e.resources().FindFile("Jsons/Level", {".json"})) {
+        std::map<int, std::string> scenes;
+        try {
+            auto text = e.resources().LoadText("Jsons/Level");
+            for (auto& level : ReadLevelList(std::string(text->text()), *levelFile)) scenes[level.Id] = level.Name;
+        } catch (const std::runtime_error& err) {
+            std::cout << err.what() << "\n";
+            ++problems;
+        }
+        for (auto& p : CheckBuiltInTipSteps(e.resources(), scenes)) {
+            std::cout << p.ToString() << "\n";
+            ++problems;
+        }
     }
     std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
               << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
