@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes the pictures of docs/screens/: the home screen and the hint window (ask view and list
-# view) in each of the five languages, and level 18's hint window after every room's window was
+# Writes the pictures of docs/screens/: the home screen and the hint window (ask view, list
+# view, and level 1 played half-way with its answer folded and tapped open) in each of the five
+# languages, and level 18's hint window after every room's window was
 # opened in turn in each CJK language, at 540 × 960. Run after a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +20,13 @@ for pair in cn=ChineseSimplified hk=ChineseTraditional en=English jp=Japanese kr
     --screenshot "$data/last.png" --walkthrough ../../tests/walkthroughs/hint_window_pictures.walk)
   mv "$out/hint_ask.png" "$out/hint_ask_$short.png"
   mv "$out/hint_list.png" "$out/hint_list_$short.png"
+  rm -rf "$data"
+  data=$(mktemp -d)
+  cp tests/walkthroughs/fixtures/all_unlocked/Level.json tests/walkthroughs/fixtures/all_hints/Tip.json "$data/"
+  (cd "$out" && ../../build/lockedrooms --headless --window 540x960 --lang "$lang" --data-dir "$data" \
+    --ads fail --screenshot "$data/last.png" --walkthrough ../../tests/walkthroughs/hint_progress_pictures.walk)
+  mv "$out/hint_progress.png" "$out/hint_progress_$short.png"
+  mv "$out/hint_progress_open.png" "$out/hint_progress_open_$short.png"
   rm -rf "$data"
 done
 for pair in cn=ChineseSimplified hk=ChineseTraditional jp=Japanese kr=Korean; do

@@ -4,6 +4,7 @@
 // checks the built-in level and hint lists. Exit 1 when there is any. Warnings (configurations that run
 // harmlessly but do nothing, such as a call with no method name) are listed and do not fail.
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
 #include "engine/sdl/picture_size.h"
+#include "game/save/level_list_file.h"
+#include "game/hints/tip_steps_check.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> extra;
@@ -67,6 +70,21 @@ int main(int argc, char** argv) {
                 ++problems;
             }
         }
+    // The hints' steps name their rooms' variables, items and objects.
+    if (auto levelFile = e.resources().FindFile("Jsons/Level", {".json"})) {
+        std::map<int, std::string> scenes;
+        try {
+            auto text = e.resources().LoadText("Jsons/Level");
+            for (auto& level : ReadLevelList(std::string(text->text()), *levelFile)) scenes[level.Id] = level.Name;
+        } catch (const std::runtime_error& err) {
+            std::cout << err.what() << "\n";
+            ++problems;
+        }
+        for (auto& p : CheckBuiltInTipSteps(e.resources(), scenes)) {
+            std::cout << p.ToString() << "\n";
+            ++problems;
+        }
+    }
     std::cout << files.size() << " files checked, " << problems << (problems == 1 ? " problem" : " problems") << ", "
               << warnings << (warnings == 1 ? " warning" : " warnings") << "\n";
     return problems ? 1 : 0;

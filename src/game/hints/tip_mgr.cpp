@@ -6,8 +6,11 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
 #include "engine/transform.h"
 #include "engine/type_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/common/json_text.h"
@@ -23,12 +26,94 @@
 namespace {
 constexpr const char* kAssetPath = "Jsons/Tip";
 constexpr const char* kTipSheet = "Sprites/Tip";
+constexpr const char* kStepsPath = "Jsons/TipSteps";
+constexpr float kDoneImageAlpha = 0.35f;
+constexpr float kDoneTextAlpha = 0.5f;
+
+engine::GameObject* Child(engine::Component* entry, const char* name) {
+    engine::Transform* t = entry->transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
 }  // namespace
+
+void TipEvent::ShowAs(TipShown shown) {
+    shown_ = shown;
+    auto* image = GetComponent<engine::Image>();
+    engine::Text* text = nullptr;
+    if (transform()->childCount() > 0) text = transform()->GetChild(0)->gameObject()->GetComponent<engine::Text>();
+    if (!coloursTaken_) {
+        if (image) imageColour_ = image->color();
+        if (text) textColour_ = text->color();
+        coloursTaken_ = true;
+    }
+    auto faded = [](engine::Color c, float a) { return engine::Color(c.r, c.g, c.b, c.a * a); };
+    const float imageAlpha = shown == TipShown::Done ? kDoneImageAlpha : shown == TipShown::Folded ? 0.0f : 1.0f;
+    if (image) image->set_color(faded(imageColour_, imageAlpha));
+    if (text) {
+        text->set_color(faded(textColour_, shown == TipShown::Done ? kDoneTextAlpha : 1.0f));
+        text->gameObject()->SetActive(shown != TipShown::Folded);
+    }
+    if (auto* done = Child(this, "Done")) done->SetActive(shown == TipShown::Done);
+    if (auto* fold = Child(this, "Fold")) fold->SetActive(shown == TipShown::Folded);
+}
 
 void TipMgr::Start() {
     tips_.clear();
     tipEventList_.clear();
     if (LoadTips()) DataBindTips();
+    LoadSteps();
+}
+
+void TipMgr::LoadSteps() {
+    steps_ = {};
+    auto asset = engine::Resources::Load(kStepsPath);
+    if (!asset) {
+        engine::Debug::LogError(std::string("TipMgr: the hint steps \"") + kStepsPath +
+                                "\" are missing; the hint window does not follow the rooms");
+        return;
+    }
+    try {
+        steps_ = ReadTipSteps(asset->text(), asset->path);
+    } catch (const TipStepsError& e) {
+        engine::Debug::LogError(std::string("TipMgr: ") + e.what() + "; the hint window does not follow the rooms");
+    }
+}
+
+void TipMgr::Update() {
+    if (!visitRoot_.Get()) BeginVisit();
+    if (visitLevel_) progress_.Poll();
+}
+
+void TipMgr::BeginVisit() {
+    progress_.Clear();
+    unfolded_.clear();
+    visitLevel_ = 0;
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    if (!scene || scene->rootCount() == 0) return;
+    std::vector<engine::GameObject*> roots = scene->GetRootGameObjects();
+    visitRoot_ = roots.front();
+    GameRoot* game = GameRoot::Instance();
+    Level* level = game ? game->GetCurrLevel() : nullptr;
+    if (!level || level->Name != scene->name()) return;
+    visitLevel_ = level->Id;
+    std::vector<int> ids;
+    for (const Tip& tip : tips_)
+        if (tip.Level == level->Id) ids.push_back(tip.Id);
+    // The room's load check: a condition naming what the room lacks is reported and left out.
+    std::set<std::string> skip;
+    const std::string sceneFile = "Scenes/" + scene->name() + ".json";
+    if (auto file = engine::Engine::Current().resources().FindFile("Scenes/" + scene->name(), {".json"})) {
+        try {
+            for (const TipStepProblem& problem :
+                 CheckRoomSteps(steps_, ids, engine::SceneLoader::ReadJsonFile(*file), sceneFile)) {
+                engine::Debug::LogError("TipMgr: " + problem.ToString());
+                skip.insert(problem.place);
+            }
+        } catch (const engine::SceneLoadError& e) {
+            engine::Debug::LogError(std::string("TipMgr: ") + e.what());
+        }
+    }
+    progress_.Begin(ids, steps_, roots, skip);
 }
 
 bool TipMgr::LoadTips() {
@@ -86,6 +171,17 @@ void TipMgr::DataBindTips() {
             continue;
         }
         event->tip = &tip;
+        if (auto* fold = Child(event, "Fold")) {
+            if (auto* label = Child(event, "Fold/Label"))
+                if (auto* text = label->GetComponent<engine::Text>()) text->set_text(LTLocalization::GetText("hint_folded"));
+            if (auto* button = fold->GetComponent<engine::Button>()) {
+                engine::Ref<TipMgr> self(this);
+                const int id = tip.Id;
+                button->onClick.AddListener([self, id] {
+                    if (TipMgr* mgr = self.Get()) mgr->UnfoldTip(id);
+                });
+            }
+        }
         tipEventList_.emplace_back(event);
     }
 }
@@ -118,6 +214,34 @@ void TipMgr::OnClickTipBtn() {
         ShowTipPanel();
         entry->gameObject()->SetActive(true);
     }
+    for (const Tip& tip : tips_)
+        if (tip.Level == level->Id) {
+            if (tip.UnLock) ShowProgress(level->Id);
+            break;
+        }
+}
+
+void TipMgr::ShowProgress(int levelId) {
+    if (visitLevel_ == levelId) progress_.Poll();
+    const int done = visitLevel_ == levelId ? progress_.DoneCount() : 0;
+    int index = 0;
+    for (auto& ref : tipEventList_) {
+        TipEvent* entry = ref.Get();
+        if (!entry || !entry->tip || entry->tip->Level != levelId) continue;
+        if (index < done)
+            entry->ShowAs(TipShown::Done);
+        else if (index == done || unfolded_.count(entry->tip->Id))
+            entry->ShowAs(TipShown::Plain);
+        else
+            entry->ShowAs(TipShown::Folded);
+        ++index;
+    }
+}
+
+void TipMgr::UnfoldTip(int id) {
+    unfolded_.insert(id);
+    for (auto& ref : tipEventList_)
+        if (TipEvent* entry = ref.Get(); entry && entry->tip && entry->tip->Id == id) entry->ShowAs(TipShown::Plain);
 }
 
 void TipMgr::SetActive(engine::Transform* view, const char* name, bool active) {
@@ -156,5 +280,6 @@ void RegisterHintsTypes(engine::TypeRegistry& r) {
         .Field("BG", &TipMgr::BG, "The hint list view")
         .Field("Tip_ImgPrefab", &TipMgr::Tip_ImgPrefab, "The hint entry template (a prefab resource path)")
         .Method("OnClickTipBtn", &TipMgr::OnClickTipBtn)
-        .Method("OnClickOKBtn", &TipMgr::OnClickOKBtn);
+        .Method("OnClickOKBtn", &TipMgr::OnClickOKBtn)
+        .Method("UnfoldTip", &TipMgr::UnfoldTip);
 }

@@ -27,6 +27,7 @@
 #include "game/framework/base64.h"
 #include "game/save/tip_list_file.h"
 #include "game/hints/tip_mgr.h"
+#include "game/hints/tip_steps.h"
 #include "game/ui_helpers/localization.h"
 #include "game/panels/panel_stack.h"
 #include "game/ui_helpers/language_file.h"
@@ -320,6 +321,42 @@ TEST(BuiltInHints, EveryRoomHasOneToThreeHintsInPlayOrderWithTheirPictures) {
         EXPECT_LE(perLevel[id], 3);
     }
     EXPECT_EQ(perLevel.size(), levels.size());
+}
+
+// The steps file: what it reads, and each fault named with its place.
+TEST(TipStepsFile, ReadsEveryKindAndNamesThePlaceOfEachFault) {
+    TipSteps steps = ReadTipSteps("\xEF\xBB\xBF{\"1\":{\"Taken\":2},\"3\":[{\"Var\":\"Open\"},{\"Used\":4}],"
+                                  "\"5\":{\"Picture\":\"Canvas/Blind\",\"Sprite\":\"Sprites/Rooms/Classroom:blind_up\"}}",
+                                  "TipSteps.json");
+    ASSERT_EQ(steps.Of(3).size(), 2u);
+    EXPECT_EQ(steps.Of(3)[1].kind, TipStep::Kind::Used);
+    EXPECT_EQ(steps.Of(3)[1].item, 4);
+    EXPECT_EQ(steps.Of(3)[1].place, "/3/1");
+    EXPECT_EQ(steps.Of(5)[0].sprite, "Sprites/Rooms/Classroom:blind_up");
+    EXPECT_TRUE(steps.Of(2).empty());
+    struct Row {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"[1]", "TipSteps.json: /: the steps are an object keyed by hint Id"},
+        {"{\"one\":{\"Taken\":2}}", "TipSteps.json: /one: a key is a hint Id"},
+        {"{\"1\":{\"Taken\":\"2\"}}", "TipSteps.json: /1: \"Taken\" takes an item Id"},
+        {"{\"1\":{\"Taken\":2,\"Var\":\"Open\"}}", "TipSteps.json: /1: a condition has exactly one of"},
+        {"{\"1\":[{\"Var\":\"Open\"},{\"Shwn\":\"Canvas/Door\"}]}", "TipSteps.json: /1/1: a condition has exactly one of"},
+        {"{\"1\":{\"Shown\":\"Canvas/Door\",\"When\":1}}", "TipSteps.json: /1: unknown key \"When\""},
+        {"{\"1\":{\"Picture\":\"Canvas/Blind\"}}", "TipSteps.json: /1: \"Picture\" needs \"Sprite\""},
+        {"{\"1\":[]}", "TipSteps.json: /1: an empty list of conditions"},
+        {"{\"1\":", "TipSteps.json: not JSON"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        try {
+            ReadTipSteps(row.text, "TipSteps.json");
+            ADD_FAILURE() << "read without a fault";
+        } catch (const TipStepsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(row.message, 0), 0u) << e.what();
+        }
+    }
 }
 
 }  // namespace
