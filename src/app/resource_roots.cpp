@@ -32,18 +32,23 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-void AddResourceRoots(engine::Resources& resources, const std::vector<std::string>& extra) {
-    for (auto& root : extra) resources.AddRoot(root);
+std::vector<std::string> ResourceRoots(const std::vector<std::string>& extra) {
+    std::vector<std::string> roots = extra;
     const fs::path program = ProgramFolder();
     const fs::path installed = (program / kInstalledResources).lexically_normal();
     if (fs::is_directory(installed)) {
-        resources.AddRoot(installed.string());
+        roots.push_back(installed.string());
     } else if (IsInside(program, LR_BUILD_DIR)) {
-        resources.AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
-        resources.AddRoot(std::string(LR_BUILD_DIR) + "/assets/Resources");
+        roots.push_back(std::string(LR_ASSETS_DIR) + "/Resources");
+        roots.push_back(std::string(LR_BUILD_DIR) + "/assets/Resources");
     } else {
         throw std::runtime_error("the game's assets are missing: there is no folder " + installed.string());
     }
+    return roots;
+}
+
+void AddResourceRoots(engine::Resources& resources, const std::vector<std::string>& extra) {
+    for (const std::string& root : ResourceRoots(extra)) resources.AddRoot(root);
 }
 
 }  // namespace app
