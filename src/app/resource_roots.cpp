@@ -1,6 +1,10 @@
 #include "app/resource_roots.h"
 
 #include <SDL.h>
+#ifndef __ANDROID__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of the file that holds the game's code: the program's, or that of the game's shared
+// library when a Java host loaded it (the JVM's own folder says nothing of the game).
 fs::path ProgramFolder() {
+#ifndef __ANDROID__
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (dladdr1(reinterpret_cast<void*>(&ProgramFolder), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) &&
+        map && map->l_name && map->l_name[0] == '/')  // the main program's entry has no name
+        return fs::path(map->l_name).parent_path();
+#endif
     char* base = SDL_GetBasePath();
     if (!base) return fs::current_path();
     fs::path folder = base;
@@ -34,6 +47,9 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 std::vector<std::string> ResourceRoots(const std::vector<std::string>& extra) {
     std::vector<std::string> roots = extra;
+#ifdef __ANDROID__
+    roots.push_back("");  // relative paths: SDL reads them from the package's assets
+#else
     const fs::path program = ProgramFolder();
     const fs::path installed = (program / kInstalledResources).lexically_normal();
     if (fs::is_directory(installed)) {
@@ -44,6 +60,7 @@ std::vector<std::string> ResourceRoots(const std::vector<std::string>& extra) {
     } else {
         throw std::runtime_error("the game's assets are missing: there is no folder " + installed.string());
     }
+#endif
     return roots;
 }
 
