@@ -2,17 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/resource_file.h"
+
 namespace engine::sdl {
-namespace {
-
-bool Readable(const std::string& file) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return false;
-    SDL_RWclose(rw);
-    return true;
-}
-
-}  // namespace
 
 std::string FaceFileFor(const std::string& language) {
     if (language == "Japanese") return "Fonts/NotoSansCJK-JP.otf";
@@ -38,7 +30,7 @@ FontFace FindFace(const std::string& language, const std::vector<std::string>& r
     std::string looked;
     for (const std::string& root : searched) {
         const std::string file = root.empty() ? face : root + "/" + face;
-        if (Readable(file)) return FontFace{file, 0};
+        if (ResourceFileExists(file)) return FontFace{file, 0};
         looked += (looked.empty() ? "" : ", ") + (root.empty() ? std::string("the package's assets") : root);
     }
     throw FontNotFound("the game's face " + face + " is missing (looked in " + looked +

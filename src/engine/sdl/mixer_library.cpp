@@ -26,7 +26,7 @@ std::optional<MixerLibrary> LoadMixer() {
     get(m.Playing, "Mix_Playing");
     get(m.HaltChannel, "Mix_HaltChannel");
     get(m.FreeChunk, "Mix_FreeChunk");
-    get(m.LoadMUS, "Mix_LoadMUS");
+    get(m.LoadMUS_RW, "Mix_LoadMUS_RW");
     get(m.FreeMusic, "Mix_FreeMusic");
     get(m.FadeInMusic, "Mix_FadeInMusic");
     get(m.FadeOutMusic, "Mix_FadeOutMusic");
