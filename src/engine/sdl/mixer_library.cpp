@@ -8,7 +8,11 @@ namespace engine::sdl {
 namespace {
 
 std::optional<MixerLibrary> LoadMixer() {
+#ifdef __ANDROID__
+    void* so = SDL_LoadObject("libSDL2_mixer.so");  // the name SDL2_mixer's Android build gives it
+#else
     void* so = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+#endif
     if (!so) return std::nullopt;
     MixerLibrary m;
     bool found = true;
