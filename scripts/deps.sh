@@ -7,8 +7,9 @@ packages=(
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-noto-cjk xvfb
+  fonts-noto-cjk fonttools xvfb
   libunibreak-dev
+  dpkg-dev lintian appstream
   openssl
   openjdk-17-jdk-headless
   libpng-dev

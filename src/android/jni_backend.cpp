@@ -311,7 +311,14 @@ JavaValue Invoke(const std::shared_ptr<JniBackend>& backend, JniBackend::Impl& i
 JniObject::JniObject(std::shared_ptr<JniBackend> backend, jobject local, std::shared_ptr<AndroidJavaProxy> keep)
     : backend_(std::move(backend)), ref_(backend_->Env()->NewGlobalRef(local)), keep_(std::move(keep)) {}
 
-JniObject::~JniObject() { backend_->Env()->DeleteGlobalRef(ref_); }
+JniObject::~JniObject() {
+    try {
+        backend_->Env()->DeleteGlobalRef(ref_);
+    } catch (const JavaException&) {
+        // No thread may attach any more: the JVM is ending (an object the game kept in a static
+        // goes at the process's exit), and its references end with it.
+    }
+}
 
 }  // namespace
 

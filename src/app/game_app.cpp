@@ -22,7 +22,8 @@
 namespace app {
 namespace {
 
-void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice) {
+void ConfigureEngine(engine::Engine& e, const AppOptions& options, const PlatformChoice& choice,
+                     std::shared_ptr<bridge::JavaBackend> javaBackend) {
     e.screen().width = choice.screenWidth;
     e.screen().height = choice.screenHeight;
     if (options.safeAreaInsets) {
@@ -49,7 +50,11 @@ void ConfigureEngine(engine::Engine& e, const AppOptions& options, const Platfor
     AddResourceRoots(e.resources(), options.assetRoots);
     RegisterAllTypes(e.registry());
 
-    // The desktop has no JVM: the plug-ins are the in-process stand-ins.
+    if (javaBackend) {  // a JVM hosts the game: the plug-ins are its Java classes
+        bridge::JavaBackend::Install(std::move(javaBackend));
+        return;
+    }
+    // The desktop program has no JVM: the plug-ins are the in-process stand-ins.
     bridge::standins::DesktopOptions android;
     android.sdk.channelName = options.channel;
     android.sdk.analyticsFile = data + "/analytics.jsonl";
@@ -91,7 +96,7 @@ std::vector<WalkthroughStep> ReadWalkthrough(const std::string& file) {
 
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& options, std::shared_ptr<bridge::JavaBackend> javaBackend) {
     try {
         std::vector<WalkthroughStep> steps;
         if (options.walkthrough) steps = ReadWalkthrough(*options.walkthrough);
@@ -104,7 +109,7 @@ int RunGame(const AppOptions& options) {
         struct BridgeUninstall {
             ~BridgeUninstall() { bridge::JavaBackend::Install(nullptr); }
         } bridgeUninstall;
-        ConfigureEngine(e, options, choice);
+        ConfigureEngine(e, options, choice, std::move(javaBackend));
         e.LoadSceneNow(options.scene.empty() ? kStartScene : options.scene);
         int code = 0;
         if (options.walkthrough) {

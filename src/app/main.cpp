@@ -1,23 +1,3 @@
-#include <malloc.h>
+#include "app/program.h"
 
-#include <iostream>
-#include <stdexcept>
-
-#include "app/game_app.h"
-#include "app/options.h"
-
-int main(int argc, char** argv) {
-    // Blocks from 256 KiB up (pictures, sprite sheets) get their own mappings, which go back to
-    // the system when freed; without a fixed threshold glibc raises it after the first large
-    // free, and a released room's pixels would stay in the heap.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    std::optional<app::AppOptions> options;
-    try {
-        options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& e) {
-        std::cerr << "lockedrooms: " << e.what() << "\n";
-        return 1;
-    }
-    if (!options) return 0;
-    return app::RunGame(*options);
-}
+int main(int argc, char** argv) { return app::RunProgram(argc, argv); }

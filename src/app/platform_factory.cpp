@@ -1,4 +1,5 @@
 #include "app/platform_factory.h"
+#include "app/resource_roots.h"
 
 #include "engine/sdl/locale.h"
 #include "engine/sdl/pref_path.h"
@@ -29,6 +30,7 @@ PlatformChoice CreatePlatform(const AppOptions& options) {
     o.height = c.screenHeight;
     o.offscreen = options.screenshot.has_value();
     o.language = options.language ? *options.language : c.systemLanguage;
+    o.resourceRoots = ResourceRoots(options.assetRoots);
     c.platform = std::make_unique<engine::sdl::SdlPlatform>(o);
     return c;
 }

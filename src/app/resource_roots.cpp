@@ -1,6 +1,10 @@
 #include "app/resource_roots.h"
 
 #include <SDL.h>
+#ifndef __ANDROID__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of the file that holds the game's code: the program's, or that of the game's shared
+// library when a Java host loaded it (the JVM's own folder says nothing of the game).
 fs::path ProgramFolder() {
+#ifndef __ANDROID__
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (dladdr1(reinterpret_cast<void*>(&ProgramFolder), &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) &&
+        map && map->l_name && map->l_name[0] == '/')  // the main program's entry has no name
+        return fs::path(map->l_name).parent_path();
+#endif
     char* base = SDL_GetBasePath();
     if (!base) return fs::current_path();
     fs::path folder = base;
@@ -32,18 +45,27 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-void AddResourceRoots(engine::Resources& resources, const std::vector<std::string>& extra) {
-    for (auto& root : extra) resources.AddRoot(root);
+std::vector<std::string> ResourceRoots(const std::vector<std::string>& extra) {
+    std::vector<std::string> roots = extra;
+#ifdef __ANDROID__
+    roots.push_back("");  // relative paths: SDL reads them from the package's assets
+#else
     const fs::path program = ProgramFolder();
     const fs::path installed = (program / kInstalledResources).lexically_normal();
     if (fs::is_directory(installed)) {
-        resources.AddRoot(installed.string());
+        roots.push_back(installed.string());
     } else if (IsInside(program, LR_BUILD_DIR)) {
-        resources.AddRoot(std::string(LR_ASSETS_DIR) + "/Resources");
-        resources.AddRoot(std::string(LR_BUILD_DIR) + "/assets/Resources");
+        roots.push_back(std::string(LR_ASSETS_DIR) + "/Resources");
+        roots.push_back(std::string(LR_BUILD_DIR) + "/assets/Resources");
     } else {
         throw std::runtime_error("the game's assets are missing: there is no folder " + installed.string());
     }
+#endif
+    return roots;
+}
+
+void AddResourceRoots(engine::Resources& resources, const std::vector<std::string>& extra) {
+    for (const std::string& root : ResourceRoots(extra)) resources.AddRoot(root);
 }
 
 }  // namespace app

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/scene_loader.h"
 
 namespace fs = std::filesystem;
@@ -17,9 +16,12 @@ namespace engine {
 namespace {
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    try {
+        return ReadResourceFile(file);
+    } catch (const ResourceFileError& e) {
+        Debug::LogError("resources", e.what());
+        return std::nullopt;
+    }
 }
 
 std::string LastPart(const std::string& path) {
@@ -40,9 +42,8 @@ std::optional<std::string> Resources::FindFile(const std::string& path, const st
     if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;  // stays inside the roots
     for (auto& root : roots_)
         for (auto& ending : endings) {
-            fs::path p = fs::path(root) / (path + ending);
-            std::error_code ec;
-            if (fs::is_regular_file(p, ec)) return p.string();
+            const std::string file = root.empty() ? path + ending : (fs::path(root) / (path + ending)).string();
+            if (ResourceFileExists(file)) return file;
         }
     return std::nullopt;
 }

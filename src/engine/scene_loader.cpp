@@ -1,14 +1,14 @@
 #include "engine/scene_loader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <map>
-#include <sstream>
 
 #include "engine/engine.h"
 #include "engine/field_codec.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/type_registry.h"
@@ -405,12 +405,14 @@ GameObject* SceneBuilder::BuildPrefabTree(const Prefab& prefab, Transform* paren
 SceneLoadError::SceneLoadError(std::vector<LoadProblem> p) : std::runtime_error(JoinProblems(p)), problems(std::move(p)) {}
 
 nlohmann::json SceneLoader::ReadJsonFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneLoadError({{file, "", "cannot open the file"}});
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::vector<uint8_t> bytes;
     try {
-        return nlohmann::json::parse(ss.str());
+        bytes = ReadResourceFile(file);
+    } catch (const ResourceFileError&) {
+        throw SceneLoadError({{file, "", "cannot open the file"}});
+    }
+    try {
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's byte offset is the place; the message says what it expected.
         throw SceneLoadError({{file, "byte " + std::to_string(e.byte), e.what()}});

@@ -9,7 +9,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
-game="$scratch/moved/bin/lockedrooms"
+game="$scratch/moved/games/lockedrooms"
 "$game" --headless --frames 60 --data-dir "$scratch/data"
 "$game" --screenshot "$scratch/shot.png" --frames 30 --data-dir "$scratch/data"
 test -s "$scratch/shot.png"

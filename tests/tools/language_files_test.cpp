@@ -85,6 +85,8 @@ TEST_F(LanguageFiles, BadSourcesAndWrongKeysFailNamingTheProblemAndWriteNothing)
     Write("emoji.json", R"({"LanguageType":"Korean","LanguageData":{"7":"열쇠 🔑"}})");
     Write("number.json", R"({"LanguageType":"English","LanguageData":{"7":7}})");
     Write("broken.json", R"({"LanguageType":"English","LanguageData":{)");
+    // The game's Latin face (the one English is drawn in) holds no Japanese.
+    const std::string latin = LR_GENERATED_ASSETS_DIR "/Resources/Fonts/NotoSansCJK-Latin.otf";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -95,6 +97,8 @@ TEST_F(LanguageFiles, BadSourcesAndWrongKeysFailNamingTheProblemAndWriteNothing)
         {{"encrypt-lang", "--key", kKey, P("broken.json"), P("out")}, "not JSON"},
         {{"encrypt-lang", "--key", "short", P("good.json"), P("out")}, "16 bytes"},
         {{"encrypt-lang", "--key", kKey, "--face", "XX", P("good.json"), P("out")}, "unknown face"},
+        {{"encrypt-lang", "--key", kKey, "--font", latin, P("good.json"), P("out")}, "/LanguageData/1: the face lacks U+672C"},
+        {{"encrypt-lang", "--key", kKey, "--font", P("nowhere.otf"), P("good.json"), P("out")}, "cannot open the font"},
         {{"decrypt-lang", "--key", "AnotherKey123456", P("good.txt"), P("out")}, "does not decrypt with this key"},
         {{"decrypt-lang", "--key", kKey, P("good.json"), P("out")}, "not Base64"},
     };

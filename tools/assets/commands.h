@@ -20,5 +20,6 @@ int PackSheet(std::span<const std::string_view> args);
 int EncryptLang(std::span<const std::string_view> args);
 int DecryptLang(std::span<const std::string_view> args);
 int SynthSound(std::span<const std::string_view> args);
+int RenderIcon(std::span<const std::string_view> args);
 
 }  // namespace assets

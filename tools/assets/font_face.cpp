@@ -1,11 +1,10 @@
 #include "font_face.h"
 
 #include <cstdio>
-#include <optional>
+#include <map>
 #include <set>
 #include <stdexcept>
 
-#include "engine/sdl/font_lookup.h"
 
 namespace assets {
 namespace {
@@ -22,13 +21,26 @@ std::string CjkFamily(const std::string& face) {
     return "Noto Sans CJK " + face;
 }
 
+// The face's index in the Noto Sans CJK collections (the same in the regular and the bold one).
+int CjkIndex(const std::string& face) {
+    CjkFamily(face);
+    static const std::map<std::string, int> index = {{"JP", 0}, {"KR", 1}, {"SC", 2}, {"TC", 3}, {"HK", 4}};
+    return index.at(face);
+}
+
 FontPtr OpenCjkFace(const std::string& face, int size, bool bold) {
-    const std::string family = CjkFamily(face);
-    std::optional<engine::sdl::FontFace> found = engine::sdl::MatchFontFamily(family, bold);
-    if (!found) throw std::runtime_error("the font \"" + family + "\" is not installed (Debian package fonts-noto-cjk)");
+    const int index = CjkIndex(face);
+    const std::string file = std::string(LR_NOTO_CJK_DIR) + (bold ? "/NotoSansCJK-Bold.ttc" : "/NotoSansCJK-Regular.ttc");
     StartTtf();
-    FontPtr font(TTF_OpenFontIndex(found->file.c_str(), size, found->index), TTF_CloseFont);
-    if (!font) throw std::runtime_error("cannot open " + found->file + ": " + TTF_GetError());
+    FontPtr font(TTF_OpenFontIndex(file.c_str(), size, index), TTF_CloseFont);
+    if (!font) throw std::runtime_error("cannot open the font \"" + CjkFamily(face) + "\" in " + file + " (Debian package fonts-noto-cjk): " + TTF_GetError());
+    return font;
+}
+
+FontPtr OpenFontFile(const std::string& file, int size) {
+    StartTtf();
+    FontPtr font(TTF_OpenFont(file.c_str(), size), TTF_CloseFont);
+    if (!font) throw std::runtime_error("cannot open the font " + file + ": " + TTF_GetError());
     return font;
 }
 

@@ -1,5 +1,5 @@
 // The Noto Sans CJK faces the game's texts are drawn in, for rendering text sprites and for
-// checking that every character of a text is in its face.
+// checking that every character of a text is in its face (a collection's face or a face file).
 #pragma once
 
 #include <SDL_ttf.h>
@@ -12,9 +12,13 @@ namespace assets {
 
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-// Opens the face "SC", "HK", "TC", "JP" or "KR" of Noto Sans CJK at a pixel size. Throws
-// std::runtime_error when the face is unknown or not installed (package fonts-noto-cjk).
+// Opens the face "SC", "HK", "TC", "JP" or "KR" of the Noto Sans CJK collections the build found
+// (LR_NOTO_CJK_DIR, package fonts-noto-cjk) at a pixel size. Throws std::runtime_error when the
+// face is unknown or cannot be opened.
 FontPtr OpenCjkFace(const std::string& face, int size, bool bold);
+// Opens a font file (its first face), such as one of the game's subset faces; throws
+// std::runtime_error naming the file when it cannot.
+FontPtr OpenFontFile(const std::string& file, int size);
 // The Noto family name of a face ("Noto Sans CJK SC").
 std::string CjkFamily(const std::string& face);
 // The characters of the UTF-8 text that the font has no glyph for, as "U+1F600 (😀)". Throws

@@ -4,7 +4,8 @@
 // the 16-character language-file key. The same as
 //     openssl enc -aes-128-ecb -K <key as hex> -base64 -A
 // encrypt-lang checks the JSON first, and with --face F that every text's characters are in
-// that Noto Sans CJK face, so a text the game could not draw fails the build.
+// that Noto Sans CJK face, or with --font FILE in that font file (the game's own subset face), so
+// a text the game could not draw fails the build.
 #include <exception>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -37,12 +38,14 @@ void CheckLanguageJson(const std::vector<uint8_t>& bytes, const std::string& fil
     }
 }
 
-// Takes "--face F" out of the arguments.
-std::vector<std::string_view> TakeFace(std::span<const std::string_view> args, std::string& face) {
+// Takes "--face F" and "--font FILE" out of the arguments.
+std::vector<std::string_view> TakeFace(std::span<const std::string_view> args, std::string& face, std::string& fontFile) {
     std::vector<std::string_view> rest;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--face" && i + 1 < args.size())
             face = std::string(args[++i]);
+        else if (args[i] == "--font" && i + 1 < args.size())
+            fontFile = std::string(args[++i]);
         else
             rest.push_back(args[i]);
     }
@@ -52,14 +55,17 @@ std::vector<std::string_view> TakeFace(std::span<const std::string_view> args, s
 }  // namespace
 
 int EncryptLang(std::span<const std::string_view> args) {
-    std::string face;
-    const std::vector<std::string_view> rest = TakeFace(args, face);
+    std::string face, fontFile;
+    const std::vector<std::string_view> rest = TakeFace(args, face, fontFile);
     const auto parsed = ParseConfigCipherArgs("encrypt-lang", rest);
     if (!parsed) return kExitUsage;
     try {
         const std::vector<uint8_t> plain = ReadFileBytes(parsed->in);
         FontPtr font(nullptr, TTF_CloseFont);
-        if (!face.empty()) font = OpenCjkFace(face, 32, false);
+        if (!fontFile.empty())
+            font = OpenFontFile(fontFile, 32);
+        else if (!face.empty())
+            font = OpenCjkFace(face, 32, false);
         CheckLanguageJson(plain, parsed->in, font.get());
         const std::string text = Zell::Base64::Encode(Zell::AesEcb::Encrypt(plain, parsed->key));
         WriteFileBytes(parsed->out, std::vector<uint8_t>(text.begin(), text.end()));

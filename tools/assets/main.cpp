@@ -21,11 +21,13 @@ constexpr std::array kCommands{
     Command{"pack-sheet",
             "[--scale S] OUT SPRITE.svg|SPRITE.text.json...   render sprites into OUT.png + OUT.sheet.json",
             &assets::PackSheet},
-    Command{"encrypt-lang", "--key KEY [--face F] IN.json OUT   protect a language file (AES-128-ECB, Base64)",
+    Command{"encrypt-lang", "--key KEY [--face F | --font FILE] IN.json OUT   protect a language file (AES-128-ECB, Base64)",
             &assets::EncryptLang},
     Command{"decrypt-lang", "--key KEY IN OUT.json   read a protected language file back", &assets::DecryptLang},
     Command{"synth-sound", "IN.sound.json OUT.wav   render a sound description into a 44.1 kHz 16-bit WAV",
             &assets::SynthSound},
+    Command{"render-icon", "IN.svg SIZE OUT.png   draw a square SVG as a SIZE x SIZE PNG (the desktop icon)",
+            &assets::RenderIcon},
 };
 
 int Usage() {

@@ -10,6 +10,7 @@
 #include "app/walkthrough/walkthrough_runner.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/resources.h"
 #include "engine/scene_loader.h"
 #include "game/save/level_list_file.h"
@@ -38,8 +39,8 @@ std::string UnlockedLevelList(const std::vector<std::string>& assetRoots, std::v
     app::AddResourceRoots(resources, assetRoots);
     auto file = resources.FindFile("Jsons/Level", {".json"});
     if (!file) throw std::runtime_error("there is no level list Jsons/Level.json in the resource folders");
-    std::ifstream in(*file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = engine::ReadResourceFile(*file);
+    const std::string text(bytes.begin(), bytes.end());
     std::vector<Level> levels;
     try {
         levels = ReadLevelList(text, *file);

@@ -1,9 +1,10 @@
 #include "room_notes.h"
 
-#include <fstream>
+#include <cstdint>
 #include <sstream>
 
 #include "app/resource_roots.h"
+#include "engine/resource_file.h"
 #include "engine/resources.h"
 
 namespace solve {
@@ -68,9 +69,8 @@ RoomNotes LoadRoomNotes(const std::vector<std::string>& assetRoots, const std::s
     app::AddResourceRoots(resources, assetRoots);
     auto file = resources.FindFile("LevelNotes/" + scene, {".txt"});
     if (!file) return {};
-    std::ifstream in(*file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseRoomNotes(text, *file);
+    const std::vector<uint8_t> bytes = engine::ReadResourceFile(*file);
+    return ParseRoomNotes(std::string(bytes.begin(), bytes.end()), *file);
 }
 
 }  // namespace solve

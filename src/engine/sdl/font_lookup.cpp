@@ -1,54 +1,40 @@
 #include "engine/sdl/font_lookup.h"
 
-#include <fontconfig/fontconfig.h>
+#include <SDL.h>
 
-#include <memory>
+#include "engine/resource_file.h"
 
 namespace engine::sdl {
-namespace {
 
-struct FcPatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-using PatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
-
-}  // namespace
-
-std::string CjkFamilyFor(const std::string& language) {
-    if (language == "Korean") return "Noto Sans CJK KR";
-    if (language == "ChineseTraditional") return "Noto Sans CJK HK";
-    if (language == "Chinese" || language == "ChineseSimplified") return "Noto Sans CJK SC";
-    return "Noto Sans CJK JP";
+std::string FaceFileFor(const std::string& language) {
+    if (language == "Japanese") return "Fonts/NotoSansCJK-JP.otf";
+    if (language == "Korean") return "Fonts/NotoSansCJK-KR.otf";
+    if (language == "ChineseTraditional") return "Fonts/NotoSansCJK-HK.otf";
+    if (language == "Chinese" || language == "ChineseSimplified") return "Fonts/NotoSansCJK-SC.otf";
+    return "Fonts/NotoSansCJK-Latin.otf";
 }
 
-std::optional<FontFace> MatchFontFamily(const std::string& family, bool bold) {
-    if (!FcInit()) throw FontNotFound("fontconfig cannot start, so no font can be found");
-    PatternPtr pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
-    FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-
-    // fontconfig always answers its best substitute: accept it only when it is the family asked.
-    FcChar8* matchedFamily = nullptr;
-    FcChar8* file = nullptr;
-    int index = 0;
-    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matchedFamily) != FcResultMatch ||
-        family != reinterpret_cast<const char*>(matchedFamily) ||
-        FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
-        return std::nullopt;
-    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    return FontFace{reinterpret_cast<const char*>(file), index};
+std::vector<std::string> DefaultFontRoots() {
+    std::vector<std::string> roots;
+    if (char* base = SDL_GetBasePath()) {
+        roots.push_back(std::string(base) + "../share/games/lockedrooms/Resources");
+        SDL_free(base);
+    }
+    roots.push_back(LR_BUILD_RESOURCES);
+    return roots;
 }
 
-FontFace FindCjkFont(const std::string& language) {
-    const std::string family = CjkFamilyFor(language);
-    if (auto face = MatchFontFamily(family, false)) return *face;
-    throw FontNotFound("no font \"" + family + "\" is installed: the text needs the Noto Sans CJK fonts " +
-                       "(Debian package fonts-noto-cjk: sudo apt-get install fonts-noto-cjk)");
+FontFace FindFace(const std::string& language, const std::vector<std::string>& roots) {
+    const std::vector<std::string> searched = roots.empty() ? DefaultFontRoots() : roots;
+    const std::string face = FaceFileFor(language);
+    std::string looked;
+    for (const std::string& root : searched) {
+        const std::string file = root.empty() ? face : root + "/" + face;
+        if (ResourceFileExists(file)) return FontFace{file, 0};
+        looked += (looked.empty() ? "" : ", ") + (root.empty() ? std::string("the package's assets") : root);
+    }
+    throw FontNotFound("the game's face " + face + " is missing (looked in " + looked +
+                       "): the build makes it; build the target lr_fonts");
 }
 
 }  // namespace engine::sdl

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/resource_file.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -34,7 +36,7 @@ void GlyphAtlas::SetFace(FontFace face) {
 TTF_Font* GlyphAtlas::FontFor(int fontSize) const {
     fontSize = std::max(fontSize, 1);
     if (!font_) {
-        font_.reset(TTF_OpenFontIndex(face_.file.c_str(), fontSize, face_.index));
+        font_.reset(TTF_OpenFontIndexRW(OpenResourceFile(face_.file).release(), 1, fontSize, face_.index));
         if (!font_)
             throw std::runtime_error("cannot open font " + face_.file + " face " + std::to_string(face_.index) + ": " +
                                      TTF_GetError());

@@ -8,7 +8,11 @@ namespace engine::sdl {
 namespace {
 
 std::optional<MixerLibrary> LoadMixer() {
+#ifdef __ANDROID__
+    void* so = SDL_LoadObject("libSDL2_mixer.so");  // the name SDL2_mixer's Android build gives it
+#else
     void* so = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+#endif
     if (!so) return std::nullopt;
     MixerLibrary m;
     bool found = true;
@@ -26,7 +30,7 @@ std::optional<MixerLibrary> LoadMixer() {
     get(m.Playing, "Mix_Playing");
     get(m.HaltChannel, "Mix_HaltChannel");
     get(m.FreeChunk, "Mix_FreeChunk");
-    get(m.LoadMUS, "Mix_LoadMUS");
+    get(m.LoadMUS_RW, "Mix_LoadMUS_RW");
     get(m.FreeMusic, "Mix_FreeMusic");
     get(m.FadeInMusic, "Mix_FadeInMusic");
     get(m.FadeOutMusic, "Mix_FadeOutMusic");

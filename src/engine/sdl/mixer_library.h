@@ -19,7 +19,7 @@ struct MixerLibrary {
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
     // The music channel (room ambience).
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_LoadMUS_RW) LoadMUS_RW = nullptr;
     decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_FadeInMusic) FadeInMusic = nullptr;
     decltype(&Mix_FadeOutMusic) FadeOutMusic = nullptr;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/sdl/sound_player.h"
 
 namespace engine::sdl {
@@ -18,9 +19,14 @@ const MixerLibrary* MusicPlayer::Mixer() const { return sound_.on() ? MixerLibra
 void MusicPlayer::Play(const std::string& file, int fadeInMs) {
     const MixerLibrary* mix = Mixer();
     if (!mix) return;
-    Music next(mix->LoadMUS(file.c_str()), MusicDeleter{mix});
+    Music next(nullptr, MusicDeleter{mix});
+    try {
+        next.reset(mix->LoadMUS_RW(OpenResourceFile(file).release(), 1));
+        if (!next) Debug::LogError("sound", "cannot read sound " + file + ": " + SDL_GetError());
+    } catch (const ResourceFileError& e) {
+        Debug::LogError("sound", e.what());
+    }
     if (!next) {
-        Debug::LogError("sound", "cannot read sound " + file + ": " + SDL_GetError());
         Stop(300);
         return;
     }

@@ -1,14 +1,25 @@
 #include "engine/sdl/picture_size.h"
 
+#include <SDL.h>
 #include <png.h>
+
+#include "engine/resource_file.h"
 
 namespace engine::sdl {
 
 std::optional<PictureSize> ReadPngSize(const std::string& file) {
+    // The signature and the header chunk: 8 + 25 bytes, read through the resource reader.
+    unsigned char head[33];
+    size_t got = 0;
+    try {
+        ResourceStream stream = OpenResourceFile(file);
+        got = SDL_RWread(stream.get(), head, 1, sizeof head);
+    } catch (const ResourceFileError&) {
+        return std::nullopt;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    // Reads the signature and the header chunk only.
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+    if (!png_image_begin_read_from_memory(&image, head, got)) return std::nullopt;
     PictureSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
     png_image_free(&image);
     return size;

@@ -119,18 +119,18 @@ SdlPlatform::Target SdlPlatform::MakeOffscreenTarget(const SdlPlatformOptions& o
 }
 
 SdlPlatform::SdlPlatform(const SdlPlatformOptions& options)
-    : faceLookup_(std::async(std::launch::async, FindCjkFont, options.language)),  // after startEnvironment_
-      libraries_(options.offscreen),
+    : libraries_(options.offscreen),
       width_(options.width),
       height_(options.height),
       offscreen_(options.offscreen),
       target_(options.offscreen ? MakeOffscreenTarget(options) : MakeWindowTarget(options)),
-      atlas_(faceLookup_.get()),
+      resourceRoots_(options.resourceRoots),
+      atlas_(FindFace(options.language, resourceRoots_)),
       textures_(target_.renderer.get()),
       scaled_(target_.renderer.get()),
       sound_(!options.offscreen),
       pacer_(target_.vsync) {
-    // SDL has started and the font lookup has ended: no other thread reads the environment now.
+    // SDL has started: no other thread reads the environment now.
     startEnvironment_.Restore();
 }
 
@@ -536,7 +536,7 @@ void SdlPlatform::OpenURL(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Debug::LogError("cannot open " + url + ": " + SDL_GetError());
 }
 
-void SdlPlatform::SetLanguage(const std::string& language) { atlas_.SetFace(FindCjkFont(language)); }
+void SdlPlatform::SetLanguage(const std::string& language) { atlas_.SetFace(FindFace(language, resourceRoots_)); }
 
 float SdlPlatform::WaitForNextFrame(bool idle) {
     if (offscreen_) return fixedStep;  // screenshots: the same frames as a headless run

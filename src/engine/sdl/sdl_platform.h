@@ -1,7 +1,7 @@
 // The desktop backend: a resizable window (or, for screenshots, an offscreen surface drawn by
 // the software renderer with SDL's dummy video driver, so no display is needed), the UI's
-// triangles drawn with SDL_RenderGeometry, text from a glyph atlas of the Noto Sans CJK face
-// that suits the game's language, sound through SDL2_mixer, and frame pacing that sleeps while
+// triangles drawn with SDL_RenderGeometry, text from a glyph atlas of the game's own face that
+// suits the game's language (font_lookup.h), sound through SDL2_mixer, and frame pacing that sleeps while
 // the game is idle.
 //
 // A machine with a GPU draws with the accelerated renderer, the whole screen each frame. Without
@@ -16,7 +16,6 @@
 #pragma once
 
 #include <atomic>
-#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -42,6 +41,7 @@ struct SdlPlatformOptions {
     int width = 540, height = 960;  // the game's screen and the window's first size
     bool offscreen = false;         // draw into a surface, no window, no sound
     std::string language = "English";  // chooses the font face
+    std::vector<std::string> resourceRoots;  // where the faces are (none: DefaultFontRoots())
     std::string title = "Locked Rooms";
 };
 
@@ -127,12 +127,11 @@ private:
     // Set before any other thread runs (the environment is not safe to change beside readers),
     // restored once SDL has started.
     StartEnvironment startEnvironment_;
-    // fontconfig finds the language's face on a worker thread while SDL opens the window.
-    std::future<FontFace> faceLookup_;
     SdlLibraries libraries_;
     int width_, height_;
     bool offscreen_;
     Target target_;
+    std::vector<std::string> resourceRoots_;
     GlyphAtlas atlas_;
     TextureCache textures_;
     ScaledCopies scaled_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log.h"
+#include "engine/resource_file.h"
 
 namespace engine::sdl {
 
@@ -66,8 +67,13 @@ void SoundPlayer::Play(const std::string& file) {
     if (!on()) return;
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
-        Chunk chunk(mixer_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), ChunkDeleter{mixer_});
-        if (!chunk) Debug::LogError("sound", "cannot read sound " + file + ": " + SDL_GetError());
+        Chunk chunk(nullptr, ChunkDeleter{mixer_});
+        try {
+            chunk.reset(mixer_->LoadWAV_RW(OpenResourceFile(file).release(), 1));
+            if (!chunk) Debug::LogError("sound", "cannot read sound " + file + ": " + SDL_GetError());
+        } catch (const ResourceFileError& e) {
+            Debug::LogError("sound", e.what());
+        }
         it = chunks_.emplace(file, std::move(chunk)).first;  // a bad file is tried once
     }
     if (it->second && mixer_->PlayChannelTimed(-1, it->second.get(), 0, -1) < 0)

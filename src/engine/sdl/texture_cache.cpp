@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/sdl/picture_size.h"
+#include "engine/resource_file.h"
 
 namespace engine::sdl {
 
@@ -33,16 +34,23 @@ TextureCache::~TextureCache() {
 namespace {
 
 // A PNG being decoded by libpng straight into a streaming texture's locked pixels (so that a
-// large sheet never exists twice), on a worker thread. Null when libpng cannot read the file.
+// large sheet never exists twice), on a worker thread, from the file's bytes (read through SDL's
+// reader). Null when the file cannot be read or libpng cannot read it.
 struct PngDecode {
     SdlPtr<SDL_Texture> texture;
     std::future<bool> done;
 };
 std::optional<PngDecode> StartPngDecode(SDL_Renderer* renderer, const std::string& file) {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    try {
+        bytes = std::make_shared<const std::vector<uint8_t>>(ReadResourceFile(file));
+    } catch (const ResourceFileError&) {
+        return std::nullopt;  // the whole-picture reader below reports it
+    }
     auto image = std::make_shared<png_image>();
     *image = png_image{};
     image->version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(image.get(), file.c_str())) return std::nullopt;
+    if (!png_image_begin_read_from_memory(image.get(), bytes->data(), bytes->size())) return std::nullopt;
     image->format = PNG_FORMAT_BGRA;  // SDL_PIXELFORMAT_ARGB8888 in memory, alpha not premultiplied
     PngDecode d;
     d.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -53,7 +61,7 @@ std::optional<PngDecode> StartPngDecode(SDL_Renderer* renderer, const std::strin
         png_image_free(image.get());
         return std::nullopt;
     }
-    d.done = std::async(std::launch::async, [image, pixels, pitch] {
+    d.done = std::async(std::launch::async, [image, bytes, pixels, pitch] {
         const bool read = png_image_finish_read(image.get(), nullptr, pixels, pitch, nullptr) != 0;
         png_image_free(image.get());
         return read;
@@ -79,7 +87,12 @@ void TextureCache::Upload(SdlImage& image) {
             return;
         }
     SdlPtr<SDL_Texture> texture;
-    SdlPtr<SDL_Surface> loaded(IMG_Load(file.c_str()));
+    SdlPtr<SDL_Surface> loaded;
+    try {
+        loaded.reset(IMG_Load_RW(OpenResourceFile(file).release(), 1));
+    } catch (const ResourceFileError& e) {
+        SDL_SetError("%s", e.what());
+    }
     if (loaded && streaming_ && SDL_ISPIXELFORMAT_INDEXED(loaded->format->format))
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (loaded && streaming_) {

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/resource_file.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/ui/event_system.h"
@@ -43,7 +44,12 @@ bool ZLUtility::IsWifi() {
 }
 
 bool ZLUtility::SaveJPG(const std::string& path, const engine::Texture& texture) {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(texture.path.c_str()), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(nullptr, SDL_FreeSurface);
+    try {
+        picture.reset(IMG_Load_RW(engine::OpenResourceFile(texture.path).release(), 1));
+    } catch (const engine::ResourceFileError& e) {
+        SDL_SetError("%s", e.what());
+    }
     if (!picture) {
         engine::Debug::LogError("SaveJPG: cannot read the texture " + texture.path + ": " + IMG_GetError());
         return false;

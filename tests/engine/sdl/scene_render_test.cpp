@@ -46,6 +46,7 @@ protected:
         engine::sdl::SdlPlatformOptions o;
         o.width = o.height = kSize;
         o.offscreen = true;
+        o.language = "Korean";  // a face holding the fixture's Han, kana and Hangul
         auto platform = std::make_unique<engine::sdl::SdlPlatform>(o);
         platform_ = platform.get();
         engine_ = std::make_unique<engine::Engine>(std::move(platform));

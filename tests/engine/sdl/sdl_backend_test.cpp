@@ -126,7 +126,7 @@ TEST(SdlRender, AnImageThatCannotBeReadDrawsNothing) {
 }
 
 TEST(SdlText, GlyphQuadsShowTheCharactersInTheirBoxes) {
-    SdlPlatform p(Offscreen(400, 100));
+    SdlPlatform p(Offscreen(400, 100, "Korean"));
     const engine::FontMetrics& fonts = p.Fonts();
     // Real metrics, not the headless defaults: proportional Latin, square Han.
     EXPECT_GT(fonts.Glyph(U'W', 40).advance, fonts.Glyph(U'i', 40).advance);
@@ -135,7 +135,7 @@ TEST(SdlText, GlyphQuadsShowTheCharactersInTheirBoxes) {
     EXPECT_EQ(fonts.Glyph(U' ', 40).width, 0);
 
     RenderList list = Background(400, 100, Color32{0, 0, 0, 255});
-    list.batches.push_back(TextBatch(fonts, U"你好 日本語 한국어", 30, 10, 40, kWhite));
+    list.batches.push_back(TextBatch(fonts, U"你本 本棚 한어", 30, 10, 40, kWhite));
     p.Render(list);
     Picture shot = Shoot(p, "glyphs");
     // Each character's box holds ink; below the descenders the background stays.
@@ -218,11 +218,11 @@ TEST(SdlText, TextLooksTheSameAfterTheAtlasGrowsInTheFrame) {
 }
 
 TEST(SdlText, HanCharactersFollowTheLanguageFace) {
-    // U+9AA8 (bone) is drawn differently in Japanese, Simplified and Traditional Chinese.
+    // U+753B (picture) is drawn differently in Japanese, Simplified and Traditional Chinese.
     auto draw = [](const std::string& language) {
         SdlPlatform p(Offscreen(120, 120, language));
         RenderList list = Background(120, 120, Color32{0, 0, 0, 255});
-        list.batches.push_back(TextBatch(p.Fonts(), U"骨", 100, 10, 20, kWhite));
+        list.batches.push_back(TextBatch(p.Fonts(), U"画", 100, 10, 20, kWhite));
         p.Render(list);
         return Shoot(p, "face_" + language);
     };
@@ -238,29 +238,41 @@ TEST(SdlText, HanCharactersFollowTheLanguageFace) {
 }
 
 TEST(SdlText, FontFacesByLanguage) {
+    // The game's own faces, found among the build's resources, the Latin face for other languages.
     struct Case {
-        const char* language;
-        int face;
-    } cases[] = {{"Japanese", 0}, {"Korean", 1}, {"ChineseSimplified", 2}, {"Chinese", 2}, {"ChineseTraditional", 4},
-                 {"English", 0}};
+        const char *language, *file;
+    } cases[] = {{"Japanese", "Fonts/NotoSansCJK-JP.otf"},       {"Korean", "Fonts/NotoSansCJK-KR.otf"},
+                 {"ChineseSimplified", "Fonts/NotoSansCJK-SC.otf"}, {"Chinese", "Fonts/NotoSansCJK-SC.otf"},
+                 {"ChineseTraditional", "Fonts/NotoSansCJK-HK.otf"}, {"English", "Fonts/NotoSansCJK-Latin.otf"},
+                 {"French", "Fonts/NotoSansCJK-Latin.otf"}};
     for (auto& c : cases) {
-        engine::sdl::FontFace face = engine::sdl::FindCjkFont(c.language);
-        EXPECT_EQ(face.index, c.face) << c.language;
-        EXPECT_NE(face.file.find("NotoSansCJK"), std::string::npos) << face.file;
+        engine::sdl::FontFace face = engine::sdl::FindFace(c.language);
+        EXPECT_EQ(face.index, 0) << c.language;
+        EXPECT_TRUE(face.file.ends_with(c.file)) << face.file;
+    }
+    // A root without the faces is passed over; none holding them names the face missing.
+    const std::string built = engine::sdl::DefaultFontRoots().back();
+    EXPECT_EQ(engine::sdl::FindFace("Korean", {"/nonexistent", built}).file, built + "/Fonts/NotoSansCJK-KR.otf");
+    try {
+        engine::sdl::FindFace("Korean", {"/nonexistent"});
+        ADD_FAILURE() << "a face was found where there is none";
+    } catch (const engine::sdl::FontNotFound& e) {
+        EXPECT_NE(std::string(e.what()).find("Fonts/NotoSansCJK-KR.otf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("/nonexistent"), std::string::npos) << e.what();
     }
 }
 
 TEST(SdlText, OneFaceServesEverySizeInAnyOrder) {
     // The atlas keeps one opened face and sets its size per call: metrics asked for in a mixed
     // order must be those of fresh atlases asked for that size alone.
-    SdlPlatform mixedPlatform(Offscreen(32, 32));
+    SdlPlatform mixedPlatform(Offscreen(32, 32, "Korean"));
     const engine::FontMetrics& mixed = mixedPlatform.Fonts();
     const int sizes[] = {20, 48, 20, 32, 48};
     const char32_t chars[] = {U'A', U'g', U'鍵', U'W', U'열'};
     std::vector<engine::GlyphMetrics> got;
     for (int i = 0; i < 5; ++i) got.push_back(mixed.Glyph(chars[i], sizes[i]));
     for (int i = 0; i < 5; ++i) {
-        engine::sdl::GlyphAtlas single(engine::sdl::FindCjkFont("English"));
+        engine::sdl::GlyphAtlas single(engine::sdl::FindFace("Korean"));
         engine::GlyphMetrics want = single.Glyph(chars[i], sizes[i]);
         EXPECT_EQ(got[i].advance, want.advance) << i;
         EXPECT_EQ(got[i].height, want.height) << i;
