@@ -11,6 +11,7 @@ change, so the faces are subset again only then.
 """
 import json
 import sys
+import unicodedata
 
 
 def strings(value):
@@ -53,7 +54,9 @@ def main(argv):
     found = {chr(c) for c in range(0x20, 0x7F)}
     for path in argv[2:]:
         found |= chars_of(path)
-    found = {c for c in found if c.isprintable() or c == "\u3000"}
+    # Printable characters and every space a text may hold (the no-break space of a code, the
+    # ideographic space).
+    found = {c for c in found if c.isprintable() or unicodedata.category(c) == "Zs"}
     write_if_changed(argv[0], "".join(sorted(found)) + "\n")
     write_if_changed(argv[1], "".join(sorted(c for c in found if ord(c) < 0x2E80)) + "\n")
 
