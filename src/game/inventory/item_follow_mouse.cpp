@@ -156,14 +156,14 @@ void ItemFollowMouse::SetLifted(bool lifted) {
 
 void ItemFollowMouse::PointerUp() {
     PassPointerThrough(false);
-    if (!moved_) {
-        // A tap lifts the element or puts it down; a press cancelled without a release does neither.
-        if (PointerLetGo()) SetLifted(!lifted_);
+    if (_isCanTri) {
+        _isCanTri = false;
+        SetLifted(false);
+        Place();
         return;
     }
-    if (!_isCanTri) return;
-    _isCanTri = false;
-    Place();
+    // A tap lifts the element or puts it down; a press cancelled without a release does neither.
+    if (!moved_ && PointerLetGo()) SetLifted(!lifted_);
 }
 
 void ItemFollowMouse::Place() {
