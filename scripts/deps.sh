@@ -15,6 +15,7 @@ packages=(
   libpng-dev
   clang libclang-rt-14-dev
   python3
+  python3-pil python3-numpy
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "flowchart/flowchart.h"
+#include "game/ui_helpers/outline_frame.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ engine::Vector3 PointerPosition() {
     engine::Vector2 p = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
                                                         : engine::Input::mousePosition();
     return {p.x, p.y, 0};
+}
+
+// How much larger a lifted element is drawn, and how far its outline lies outside it.
+constexpr float kLiftScale = 1.15f;
+constexpr float kLiftOutlineMargin = 20;
+
+// Whether the primary pointer was let go on the screen this frame (not a press cancelled by a
+// screen opening over the room, which ends the press while the button or finger is still down).
+bool PointerLetGo() {
+    if (engine::Input::touchCount() > 0) return engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended;
+    return engine::Input::GetMouseButtonUp(0);
 }
 
 // World units per screen pixel on the element's canvas: 1 on a canvas drawn straight in screen
@@ -69,6 +81,7 @@ float ShiftInto(float lo, float hi, float min, float max) {
 void ItemFollowMouse::Start() { rectTransform = gameObject()->rectTransform(); }
 
 void ItemFollowMouse::PointerDown() {
+    moved_ = false;
     Mousevec3 = PointerPosition();
     pos = transform()->position();
     PassPointerThrough(true);
@@ -89,6 +102,8 @@ void ItemFollowMouse::PassPointerThrough(bool through) {
 }
 
 void ItemFollowMouse::MoveItem() {
+    moved_ = true;
+    if (lifted_) SetLifted(false);
     engine::Vector3 pointer = PointerPosition();
     engine::Vector3 delta = pointer - Mousevec3;
     Mousevec3 = pointer;
@@ -119,10 +134,39 @@ void ItemFollowMouse::TriPointerEnter() { _isCanTri = true; }
 
 void ItemFollowMouse::TriPointerExit() { _isCanTri = false; }
 
+void ItemFollowMouse::TriPointerClick() {
+    if (!lifted_) return;
+    SetLifted(false);
+    Place();
+}
+
+void ItemFollowMouse::SetLifted(bool lifted) {
+    if (lifted == lifted_) return;
+    lifted_ = lifted;
+    if (lifted) {
+        restScale_ = transform()->localScale();
+        transform()->set_localScale(restScale_ * kLiftScale);
+        if (!liftOutline_) liftOutline_ = outline_frame::Around(transform(), "LiftOutline", kLiftOutlineMargin);
+        liftOutline_->SetActive(true);
+    } else {
+        transform()->set_localScale(restScale_);
+        if (liftOutline_) liftOutline_->SetActive(false);
+    }
+}
+
 void ItemFollowMouse::PointerUp() {
     PassPointerThrough(false);
-    if (!_isCanTri) return;
-    _isCanTri = false;
+    if (_isCanTri) {
+        _isCanTri = false;
+        SetLifted(false);
+        Place();
+        return;
+    }
+    // A tap lifts the element or puts it down; a press cancelled without a release does neither.
+    if (!moved_ && PointerLetGo()) SetLifted(!lifted_);
+}
+
+void ItemFollowMouse::Place() {
     if (!Flowchart) {
         engine::Debug::LogError("inventory", "ItemFollowMouse on \"" + name() + "\": no Flowchart to tell \"IsCanTri\"");
         return;

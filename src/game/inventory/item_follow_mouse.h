@@ -6,6 +6,11 @@
 // the pointer through to what lies below, so its drop target, drawn beneath it, still learns that
 // the pointer entered it; a press that ends without a release (a screen opened over the room
 // cancels it) leaves the element where it is, and drops nothing.
+//
+// The same move without dragging: a tap on the element (a press let go without moving) lifts it,
+// drawn larger with an outline; a tap on its drop target then places it there, as a drop would
+// (the target's click is bound to `TriPointerClick`). A tap on the lifted element, or a drag of
+// it, puts it down again.
 #pragma once
 
 #include <vector>
@@ -37,8 +42,11 @@ public:
     void PointerUp();
     void TriPointerEnter();
     void TriPointerExit();
+    // A tap on the drop target: places the lifted element there; nothing when it is not lifted.
+    void TriPointerClick();
 
     bool IsOverTarget() const { return _isCanTri; }
+    bool IsLifted() const { return lifted_; }
 
 protected:
     void Start() override;
@@ -48,6 +56,13 @@ private:
     void KeepInRoom();
     // Lets the pointer through the element's graphics while it is held, and back afterwards.
     void PassPointerThrough(bool through);
+    // Tells the story the element reached its drop target.
+    void Place();
+    void SetLifted(bool lifted);
     bool _isCanTri = false;
+    bool moved_ = false;   // the press in progress has dragged the element
+    bool lifted_ = false;  // lifted by a tap, waiting for a tap on its drop target
+    engine::Vector3 restScale_{1, 1, 1};
+    engine::Ref<engine::GameObject> liftOutline_;
     std::vector<engine::Ref<engine::Graphic>> heldGraphics_;
 };

@@ -63,6 +63,7 @@ void RegisterInventoryTypes(engine::TypeRegistry& registry) {
         .Method("PointerUp", &ItemFollowMouse::PointerUp)
         .Method("TriPointerEnter", &ItemFollowMouse::TriPointerEnter)
         .Method("TriPointerExit", &ItemFollowMouse::TriPointerExit)
+        .Method("TriPointerClick", &ItemFollowMouse::TriPointerClick)
         .Validate([](const ItemFollowMouse& f, engine::LoadContext& ctx) {
             const std::string who = Who(f, "ItemFollowMouse");
             if (!f.Flowchart) {

@@ -8,11 +8,13 @@
 #include "game/ui_helpers/mesh_effects.h"
 #include "game/ui_helpers/native_dialog.h"
 #include "game/ui_helpers/texture_cache.h"
+#include "game/ui_helpers/touch_aid.h"
 #include "game/ui_helpers/ui_helpers.h"
 #include "game/ui_helpers/ui_localized_mgr.h"
 
 void RegisterUiHelperTypes(engine::TypeRegistry& r) {
     r.Register<PTextureMgr, engine::MonoBehaviour>("PTextureMgr");
+    r.Register<TouchAid, engine::MonoBehaviour>("TouchAid");
     r.Register<Return_Bt, engine::MonoBehaviour>("Return_Bt")
         .Field("Xoffset", &Return_Bt::Xoffset, "Horizontal position from the canvas's anchor")
         .Field("Yoffset", &Return_Bt::Yoffset, "Added to the button's height under the canvas");

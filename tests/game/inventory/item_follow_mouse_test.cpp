@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "flowchart/flowchart.h"
 #include "game/inventory/item_follow_mouse.h"
 #include "inventory_fixture.h"
@@ -134,6 +135,57 @@ TEST_F(ItemFollowMouseTest, AReleaseSetsTheVariableOnceAndNotAgainWithoutAnother
     story->SetBooleanVariable("IsCanTri", false);
     drag->PointerUp();
     EXPECT_FALSE(story->GetBooleanVariable("IsCanTri"));
+}
+
+// The tap form: taps on the box ("B", at 300, 300) and the target ("T", at 700, 700), or a drag
+// of the box away from both ("D").
+struct TapCase {
+    const char* what;
+    const char* steps;
+    bool touch;
+    bool sets;
+    bool liftedAfter;
+};
+
+TEST_F(ItemFollowMouseTest, ATapLiftsTheElementAndATapOnTheTargetPlacesIt) {
+    const TapCase cases[] = {
+        {"box, then target", "BT", false, true, false},
+        {"box, then target, by touch", "BT", true, true, false},
+        {"target alone", "T", false, false, false},
+        {"box", "B", false, false, true},
+        {"box twice, then target", "BBT", false, false, false},
+        {"box, a drag away, then target", "BDT", false, false, false},
+    };
+    auto* drag = box->GetComponent<ItemFollowMouse>();
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->transform()->set_position({200, 200, 0});
+        story->SetBooleanVariable("IsCanTri", false);
+        auto down = c.touch ? InputEvent::Type::TouchDown : InputEvent::Type::MouseDown;
+        auto up = c.touch ? InputEvent::Type::TouchUp : InputEvent::Type::MouseUp;
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'D') {
+                Drag({box->transform()->position().x + 100, box->transform()->position().y + 100}, {{400, 300}, {420, 320}});
+                continue;
+            }
+            Vector2 at = *s == 'B' ? Vector2{box->transform()->position().x + 100, box->transform()->position().y + 100}
+                                   : Vector2{700, 700};
+            Input(down, at);
+            Input(up, at);
+        }
+        EXPECT_EQ(story->GetBooleanVariable("IsCanTri"), c.sets);
+        EXPECT_EQ(drag->IsLifted(), c.liftedAfter);
+        if (drag->IsLifted()) Input(down, {300, 300}), Input(up, {300, 300});  // put it down for the next case
+        Input(InputEvent::Type::MouseMove, {1000, 100});
+    }
+}
+
+TEST_F(ItemFollowMouseTest, APressEndedByAScreenOverTheRoomLiftsNothing) {
+    Input(InputEvent::Type::MouseDown, {300, 300});
+    engine::EventSystem::current().CancelPresses();
+    Tick();
+    Input(InputEvent::Type::MouseUp, {300, 300});
+    EXPECT_FALSE(box->GetComponent<ItemFollowMouse>()->IsLifted());
 }
 
 class PickedItemFollowTest : public InventoryFixture {
