@@ -32,6 +32,9 @@ app::WalkthroughStep ClickStep(const std::string& path) {
     return s;
 }
 
+// The cells of one level-select page (the start scene's LevelPages.cellsPerPage).
+constexpr int kLevelCellsPerPage = 25;
+
 }  // namespace
 
 std::string UnlockedLevelList(const std::vector<std::string>& assetRoots, std::vector<Room>& rooms) {
@@ -56,9 +59,12 @@ std::string UnlockedLevelList(const std::vector<std::string>& assetRoots, std::v
 }
 
 std::vector<app::WalkthroughStep> EnterSteps(const Room& room) {
-    std::vector<app::WalkthroughStep> steps{
-        ClickStep("UICanvas/Home_Panel/StartButton"),
-        ClickStep("UICanvas/Level_Panel/ChangLevel_Grid/Level[" + std::to_string(room.position) + "]")};
+    std::vector<app::WalkthroughStep> steps{ClickStep("UICanvas/Home_Panel/StartButton")};
+    // The level select opens on the first page (level 1 is the one to continue); a room on a later
+    // page is reached with the next-page arrow, as a player would.
+    for (int page = 0; page < room.position / kLevelCellsPerPage; ++page)
+        steps.push_back(ClickStep("UICanvas/Level_Panel/NextPage"));
+    steps.push_back(ClickStep("UICanvas/Level_Panel/ChangLevel_Grid/Level[" + std::to_string(room.position) + "]"));
     app::WalkthroughStep wait;
     wait.kind = app::WalkthroughStep::Kind::WaitFrames;
     wait.amount = 2;
