@@ -2,7 +2,10 @@
 // canvas through the room's camera, and everything it draws (but the pictures that fill the whole
 // screen, such as the background and the close-ups' backdrops) lies on the screen between the top
 // bar and the inventory bar, with every clickable big enough for a finger: a slider the player sets
-// has its values at least a finger apart.
+// has its values at least a finger apart. A banner under the raised inventory bar leaves a 16:9 or
+// wider screen 150 units less: the rooms that reach lower are moved up and, if taller than the
+// band, shrunk into it; a finger's 110 units stay for every clickable, but a slider's values
+// (level 16, shrunk to 0.91) come 100 units apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +68,10 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
         {"tablet 1536x2048", 1536, 2048, 0},
         {"tall phone with a banner", 1080, 2340, 0, true},
         {"tall phone with a notch and a banner", 1080, 2340, 160, true},
+        {"reference with a banner", 1080, 1920, 0, true},
+        {"small 16:9 phone with a banner", 540, 960, 0, true},
+        {"3:4 tablet with a banner", 768, 1024, 0, true},
+        {"tablet 1536x2048 with a banner", 1536, 2048, 0, true},
     };
     for (const ScreenCase& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -117,7 +124,8 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
                                               slider->direction() == engine::Slider::Direction::TopToBottom;
                         const float length = vertical ? b.top - b.bottom : b.right - b.left;
                         const float steps = slider->wholeNumbers() ? slider->maxValue() - slider->minValue() : 1;
-                        EXPECT_GE(length / steps / scale, 109.5f) << o->name() << "'s values are too close to pick";
+                        EXPECT_GE(length / steps / scale, screen.banner ? 99.5f : 109.5f)
+                            << o->name() << "'s values are too close to pick";
                     }
                     if (TakesClicks(o)) {
                         EXPECT_GE((b.right - b.left) / scale, 109.5f) << o->name() << " is too narrow to hit";
@@ -128,6 +136,65 @@ TEST(RoomLayout, EveryRoomFitsBetweenTheBarsOnEveryScreen) {
         }
         EXPECT_GE(rooms, 18);
         BannerSpace::SetShown(false);
+    }
+}
+
+// A banner that comes while a room is open moves the room above the raised bar; when it goes the
+// room is back where it was laid out, object for object.
+TEST(RoomLayout, ARoomFollowsTheBannerAndGoesBackWhenItGoes) {
+    for (const char* scene : {"Level4", "Level14"}) {
+        SCOPED_TRACE(scene);
+        engine::Engine e;
+        e.screen().width = 1080;
+        e.screen().height = 1920;
+        e.application().persistentDataPath = sdltest::TempDir("room-layout").string();
+        app::AddResourceRoots(e.resources(), {});
+        app::RegisterAllTypes(e.registry());
+        e.LoadSceneNow("Start");
+        e.Tick(1 / 60.0f);
+        e.LoadSceneNow(scene);
+        e.Tick(1 / 60.0f);
+        engine::GameObject* room = engine::GameObject::Find("Canvas");
+        ASSERT_NE(room, nullptr);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const auto boxes = [&] {
+            std::vector<Box> out;
+            room->Walk([&](engine::GameObject* o) { out.push_back(OnScreen(o, camera)); }, true);
+            return out;
+        };
+        // The lowest edge of what the room draws, but the pictures that fill the screen.
+        const auto lowestDrawn = [&] {
+            float lowest = 1e9f;
+            room->Walk(
+                [&](engine::GameObject* o) {
+                    if (o == room || !o->GetComponent<engine::Graphic>()) return;
+                    if (Box b = OnScreen(o, camera); b.bottom > 0.5f) lowest = std::min(lowest, b.bottom);
+                },
+                true);
+            return lowest;
+        };
+        const std::vector<Box> laidOut = boxes();
+        const float lowest = lowestDrawn();
+
+        BannerSpace::SetShown(true);
+        e.Tick(1 / 60.0f);
+        engine::Transform* ui = engine::GameObject::Find("UICanvas")->transform();
+        const float barTop = OnScreen(ui->Find("ItemInventoryTab_Panel/Bar")->gameObject(), nullptr).top;
+        const float lowestNow = lowestDrawn();
+        EXPECT_LT(lowest, barTop) << "the room reached under the raised bar as laid out";
+        EXPECT_NEAR(lowestNow, barTop, 0.5f) << "moved up onto the raised bar, no further";
+
+        BannerSpace::SetShown(false);
+        e.Tick(1 / 60.0f);
+        const std::vector<Box> back = boxes();
+        ASSERT_EQ(back.size(), laidOut.size());
+        for (size_t i = 0; i < back.size(); ++i) {
+            EXPECT_NEAR(back[i].left, laidOut[i].left, 0.01f) << i;
+            EXPECT_NEAR(back[i].bottom, laidOut[i].bottom, 0.01f) << i;
+            EXPECT_NEAR(back[i].right, laidOut[i].right, 0.01f) << i;
+            EXPECT_NEAR(back[i].top, laidOut[i].top, 0.01f) << i;
+        }
     }
 }
 

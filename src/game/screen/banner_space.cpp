@@ -1,5 +1,6 @@
 #include "game/screen/banner_space.h"
 
+#include "game/screen/canvas_match.h"
 #include "game/screen/safe_area.h"
 
 namespace BannerSpace {
@@ -11,6 +12,7 @@ void SetShown(bool shown) {
     if (g_shown == shown) return;
     g_shown = shown;
     ZLLayoutSafeArea::ChangeAll();
+    SetLocalUiCanvasMatch::FitAll();
 }
 
 bool Shown() { return g_shown; }

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "game/screen/banner_space.h"
 #include "game/screen/canvas_match.h"
+#include "game/screen/room_fit.h"
 #include "game/screen/safe_area.h"
 #include "game/screen/screen_manager.h"
 
@@ -149,6 +150,31 @@ TEST(SetLocalUiCanvasMatch, CopiesTheMainChoiceAndDrawsThroughTheMainCamera) {
     EXPECT_EQ(canvas->renderMode, RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->worldCamera.Get(), f.camera);
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
+}
+
+// A room drawn from `bottom` to `top` (pixels from the screen's centre) brought into a band: left
+// alone when it fits, moved as little as it must, shrunk to the band only when taller than it.
+TEST(RoomFit, MovesAndShrinksARoomAsLittleAsItMust) {
+    struct Row {
+        const char* name;
+        float bottom, top, bandBottom, bandTop;
+        float scale, shift;
+    } rows[] = {
+        {"fits", -600, 640, -740, 770, 1, 0},
+        {"fits exactly", -740, 770, -740, 770, 1, 0},
+        {"too low: moved up", -600, 640, -590, 770, 1, 10},
+        {"too high: moved down", -600, 800, -740, 770, 1, -30},
+        {"too tall: shrunk into the band", -680, 765, -590, 770, 1360.0f / 1445, 50},
+        {"too tall, band off centre", -200, 200, 100, 300, 0.5f, 200},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RoomFit::Placement p = RoomFit::Between(row.bottom, row.top, row.bandBottom, row.bandTop);
+        EXPECT_NEAR(p.scale, row.scale, 1e-5);
+        EXPECT_NEAR(p.shift, row.shift, 1e-3);
+        EXPECT_GE(row.bottom * p.scale + p.shift, row.bandBottom - 1e-3);
+        EXPECT_LE(row.top * p.scale + p.shift, row.bandTop + 1e-3);
+    }
 }
 
 }  // namespace
