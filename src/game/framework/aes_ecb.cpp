@@ -3,9 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
-// Nettle's AES: a small library without start-up work (OpenSSL's libcrypto, even without its
-// providers, kept some 1.4 MiB of the home screen resident for one small file a start).
-#include <nettle/aes.h>
+// libcrypto's block cipher alone, without the EVP layer: it starts none of OpenSSL's providers,
+// which would cost the game some 2 MiB of resident memory for one small file a start.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 
 namespace Zell::AesEcb {
 namespace {
@@ -23,23 +24,23 @@ const unsigned char* KeyBytes(std::string_view key) { return reinterpret_cast<co
 
 Bytes Encrypt(const Bytes& plain, std::string_view key) {
     CheckKey(key);
-    aes128_ctx schedule;
-    aes128_set_encrypt_key(&schedule, KeyBytes(key));
+    AES_KEY schedule;
+    if (AES_set_encrypt_key(KeyBytes(key), 128, &schedule) != 0) throw std::runtime_error("AES encryption failed");
     // PKCS#7: 1 to 16 bytes of padding, each holding the padding's length.
     const size_t pad = kBlock - plain.size() % kBlock;
     Bytes out(plain);
     out.insert(out.end(), pad, static_cast<uint8_t>(pad));
-    aes128_encrypt(&schedule, out.size(), out.data(), out.data());  // ECB: each block alone
+    for (size_t i = 0; i < out.size(); i += kBlock) AES_ecb_encrypt(&out[i], &out[i], &schedule, AES_ENCRYPT);
     return out;
 }
 
 std::optional<Bytes> Decrypt(const Bytes& cipher, std::string_view key) {
     CheckKey(key);
     if (cipher.empty() || cipher.size() % kBlock != 0) return std::nullopt;
-    aes128_ctx schedule;
-    aes128_set_decrypt_key(&schedule, KeyBytes(key));
+    AES_KEY schedule;
+    if (AES_set_decrypt_key(KeyBytes(key), 128, &schedule) != 0) return std::nullopt;
     Bytes out(cipher);
-    aes128_decrypt(&schedule, out.size(), out.data(), out.data());
+    for (size_t i = 0; i < out.size(); i += kBlock) AES_ecb_encrypt(&out[i], &out[i], &schedule, AES_DECRYPT);
     const size_t pad = out.back();
     if (pad == 0 || pad > kBlock) return std::nullopt;
     for (size_t i = out.size() - pad; i < out.size(); ++i)

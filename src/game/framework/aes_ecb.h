@@ -1,4 +1,4 @@
-// AES-128 in ECB mode with PKCS#7 padding (Nettle), the cipher of the language
+// AES-128 in ECB mode with PKCS#7 padding (OpenSSL's libcrypto), the cipher of the language
 // files. The key is exactly 16 bytes; any other length throws std::invalid_argument.
 // Decrypt answers nothing when the data is not a whole number of blocks or the padding is wrong
 // (the usual sign of a wrong key); since a wrong key still gives valid padding about once in 256

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include <nettle/base64.h>
+#include <openssl/evp.h>
 
 namespace Zell::Base64 {
 namespace {
@@ -16,12 +16,15 @@ bool IsAlphabet(char c) {
 std::string Encode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return {};
     if (bytes.size() > INT_MAX / 4 * 3) throw std::length_error("data too long for Base64 encoding");
-    std::string text(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-    base64_encode_raw(text.data(), bytes.size(), bytes.data());
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');  // EVP_EncodeBlock adds a NUL
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(written));
     return text;
 }
 
-// Nettle's decoder alone is too lenient (it skips whitespace), so the text is checked first.
+// EVP_DecodeBlock alone is too lenient: it trims whitespace, accepts '=' in the middle and
+// counts the padding as zero bytes. So the text is checked first and the padding subtracted.
 std::vector<uint8_t> Decode(std::string_view text) {
     if (text.size() % 4 != 0) throw Base64FormatError("Base64 text length is not a multiple of 4");
     if (text.empty()) return {};
@@ -33,13 +36,11 @@ std::vector<uint8_t> Decode(std::string_view text) {
         if (!IsAlphabet(text[i]))
             throw Base64FormatError("Base64 text has an invalid character at offset " + std::to_string(i));
 
-    std::vector<uint8_t> bytes(BASE64_DECODE_LENGTH(text.size()));
-    base64_decode_ctx ctx;
-    base64_decode_init(&ctx);
-    std::size_t decoded = bytes.size();
-    if (!base64_decode_update(&ctx, &decoded, bytes.data(), text.size(), text.data()) || !base64_decode_final(&ctx))
-        throw Base64FormatError("Base64 text could not be decoded");
-    bytes.resize(decoded);
+    std::vector<uint8_t> bytes(text.size() / 4 * 3);
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (decoded < 0) throw Base64FormatError("Base64 text could not be decoded");
+    bytes.resize(static_cast<std::size_t>(decoded) - padding);
     return bytes;
 }
 
