@@ -12,6 +12,7 @@
 #include "game/inventory/ui_item.h"
 #include "game/level/game_root.h"
 #include "game/level/level.h"
+#include "game/panels/level_pages.h"
 
 namespace {
 constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
@@ -42,6 +43,11 @@ void FadingPanel::OnExit() {
 
 void FadingPanel::OnResume() {
     if (showOnResume_) Show();
+}
+
+void Level_Panel::OnEnter() {
+    if (auto* pages = GetComponent<LevelPages>()) pages->ShowPageOfContinuedLevel();
+    FadingPanel::OnEnter();
 }
 
 void CaiDan_Panel::OnClickZhuYeBtn() {

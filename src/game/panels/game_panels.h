@@ -38,6 +38,8 @@ private:
 class Level_Panel : public FadingPanel {
 public:
     Level_Panel() : FadingPanel(false) {}
+    // Shown, and turned to the page of the level to continue (LevelPages on the same object).
+    void OnEnter() override;
 };
 
 class ItemInventoryTab_Panel : public FadingPanel {

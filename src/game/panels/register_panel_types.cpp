@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/panels/game_panels.h"
+#include "game/panels/level_pages.h"
 #include "game/panels/ui_panel_type.h"
 
 void RegisterPanelTypes(engine::TypeRegistry& r) {
@@ -15,6 +16,14 @@ void RegisterPanelTypes(engine::TypeRegistry& r) {
     r.Register<BasePanel, engine::MonoBehaviour>("BasePanel").NotPlaceable();
     r.Register<FadingPanel, BasePanel>("FadingPanel").NotPlaceable();
     r.Register<Level_Panel, FadingPanel>("Level_Panel");
+    r.Register<LevelPages, engine::MonoBehaviour>("LevelPages")
+        .Field("grid", &LevelPages::grid, "The level grid whose children are the cells")
+        .Field("previousPage", &LevelPages::previousPage, "The arrow to the page before")
+        .Field("nextPage", &LevelPages::nextPage, "The arrow to the page after")
+        .Field("pageNumber", &LevelPages::pageNumber, "Shows the page and the number of pages")
+        .Field("cellsPerPage", &LevelPages::cellsPerPage, "How many cells a page shows")
+        .Method("OnClickPreviousPage", &LevelPages::OnClickPreviousPage)
+        .Method("OnClickNextPage", &LevelPages::OnClickNextPage);
     r.Register<ItemInventoryTab_Panel, FadingPanel>("ItemInventoryTab_Panel");
     r.Register<CaiDan_Panel, FadingPanel>("CaiDan_Panel").Method("OnClickZhuYeBtn", &CaiDan_Panel::OnClickZhuYeBtn);
     r.Register<TiShi_Panel, FadingPanel>("TiShi_Panel").Field("OK_Bt", &TiShi_Panel::OK_Bt, "The confirm button");
