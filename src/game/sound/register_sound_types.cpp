@@ -2,6 +2,7 @@
 
 #include "engine/load_context.h"
 #include "engine/type_registry.h"
+#include "engine/ui/text.h"
 #include "game/sound/room_ambience.h"
 #include "game/sound/sound_switch.h"
 
