@@ -158,6 +158,16 @@ const std::vector<Room> kRooms = {
                                Repeat("click Canvas/LockCloseUp/Lock/Tile1", 3), Repeat("click Canvas/LockCloseUp/Lock/Tile2", 3),
                                Repeat("click Canvas/LockCloseUp/Lock/Tile3", 3), {"wait 2 seconds"}}), 66},
                         {{"click Canvas/Key", "click " + kBar + "Slot[0]", "click Canvas/Door"}, 0}}},
+    {23, {67, 68, 69}, {{{}, 67},
+                        // the faint card looked at before the magnifier is found
+                        {{"click Canvas/WallA/BreadBox", "click Canvas/BreadBoxCloseUp/Card", "click Canvas/BreadBoxCloseUp/CloseButton"}, 67},
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Loupe"}, 68},
+                        {{"click Canvas/WallB/TurnLeft", "click Canvas/WallA/BreadBox", "click " + kBar + "Slot[0]",
+                          "click Canvas/BreadBoxCloseUp/Card", "click Canvas/BreadBoxCloseUp/CloseButton"}, 69},
+                        {Join({{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Timer"}, Repeat("click Canvas/TimerCloseUp/HourButton", 4),
+                               Repeat("click Canvas/TimerCloseUp/MinuteButton", 6), {"wait 1.2 seconds"}}), 69},
+                        {{"click Canvas/WallB/KeyOven", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]",
+                          "click Canvas/WallA/Door"}, 0}}},
 };
 
 // Opens the hint window, expects it at `openAt`, closes it.
