@@ -1,7 +1,5 @@
 #include "app/resource_roots.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -13,12 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The running program's folder, read from the system rather than through SDL, so that the tools
+// sharing this file (the room solver) link without the desktop libraries.
 fs::path ProgramFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return fs::current_path();
-    fs::path folder = base;
-    SDL_free(base);
-    return folder;
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : program.parent_path();
 }
 
 bool IsInside(const fs::path& path, const fs::path& folder) {

@@ -228,13 +228,16 @@ const RectTransform* RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (rectEpoch_ == g_epoch) return rect_;
     Vector2 size = sizeDelta_;
     if (const RectTransform* p = ParentRect()) {
         Rect pr = p->rect();
         size.x += (anchorMax_.x - anchorMin_.x) * pr.width;
         size.y += (anchorMax_.y - anchorMin_.y) * pr.height;
     }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectEpoch_ = g_epoch;
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {

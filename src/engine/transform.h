@@ -106,6 +106,9 @@ private:
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{}, sizeDelta_{100, 100};
+    // The rectangle as of the last epoch it was asked for in (every rectangle changes with one).
+    mutable Rect rect_;
+    mutable uint64_t rectEpoch_ = 0;
 };
 
 }  // namespace engine
