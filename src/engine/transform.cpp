@@ -224,20 +224,17 @@ void Transform::set_rotation(Quaternion q) {
 
 const RectTransform* RectTransform::ParentRect() const {
     Transform* p = parent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    return p ? p->AsRect() : nullptr;
 }
 
 Rect RectTransform::rect() const {
-    if (rectEpoch_ == g_epoch) return rect_;
     Vector2 size = sizeDelta_;
     if (const RectTransform* p = ParentRect()) {
         Rect pr = p->rect();
         size.x += (anchorMax_.x - anchorMin_.x) * pr.width;
         size.y += (anchorMax_.y - anchorMin_.y) * pr.height;
     }
-    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-    rectEpoch_ = g_epoch;
-    return rect_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {

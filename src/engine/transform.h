@@ -17,8 +17,15 @@ struct Matrix2D {
     Matrix2D Inverse() const;
 };
 
+class RectTransform;
+
 class Transform : public Component {
 public:
+    // This transform as a rectangle transform, or null: cheaper than a cast, which the layout
+    // and hit tests ask for at every level of every object.
+    virtual RectTransform* AsRect() { return nullptr; }
+    const RectTransform* AsRect() const { return const_cast<Transform*>(this)->AsRect(); }
+
     Transform* parent() const;
     int childCount() const;
     Transform* GetChild(int index) const;
@@ -72,6 +79,8 @@ private:
 
 class RectTransform : public Transform {
 public:
+    RectTransform* AsRect() override { return this; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -106,9 +115,6 @@ private:
 
     Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{}, sizeDelta_{100, 100};
-    // The rectangle as of the last epoch it was asked for in (every rectangle changes with one).
-    mutable Rect rect_;
-    mutable uint64_t rectEpoch_ = 0;
 };
 
 }  // namespace engine
