@@ -2,7 +2,9 @@
 // try started from a fresh game replaying the state's path (the old way) and from a forked
 // snapshot of the game (one job), the largest room (level 18) the forked way, and every shipped
 // room on the cores this process may use (run under `taskset -c 0,1` for two). Wall time: the
-// tries run in forked copies, whose time the process's own CPU clock does not see.
+// tries run in forked copies, whose time the process's own CPU clock does not see. Linked as
+// lockedrooms-solve is, except for the C++ runtime it shares with Google Benchmark
+// (docs/performance.md gives both).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
