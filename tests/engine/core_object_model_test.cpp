@@ -142,8 +142,8 @@ TEST_F(ObjectModel, RectTransformOffsetsAndStretch) {
     EXPECT_FLOAT_EQ(corners[2].y, 1000 - 40);
 }
 
-// A rectangle read once is kept: each change it depends on (its own fields, its parent's size,
-// another parent) must show at the next read.
+// A stretched rectangle read before each change it depends on (its own fields, its parent's
+// size, another parent) shows the change at the next read.
 TEST_F(ObjectModel, AStretchedRectFollowsEveryChangeItDependsOn) {
     GameObject* parent = GameObject::Create("Panel", true);
     GameObject* other = GameObject::Create("Other", true);
@@ -169,6 +169,12 @@ TEST_F(ObjectModel, AStretchedRectFollowsEveryChangeItDependsOn) {
         EXPECT_FLOAT_EQ(r.width, expected.width);
         EXPECT_FLOAT_EQ(r.height, expected.height);
     }
+    // Under a plain transform a rectangle is just its size.
+    GameObject* plain = GameObject::Create("Plain");
+    EXPECT_EQ(plain->rectTransform(), nullptr);
+    child->transform()->SetParent(plain->transform(), false);
+    EXPECT_FLOAT_EQ(rt->rect().width, -100);
+    EXPECT_FLOAT_EQ(rt->rect().height, 0);
 }
 
 }  // namespace
