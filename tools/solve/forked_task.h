@@ -23,12 +23,19 @@ public:
     ForkedTask& operator=(ForkedTask&&) = delete;
     ForkedTask(const ForkedTask&) = delete;
 
-    // Waits for the copy; its answer, or throws std::runtime_error saying how it ended.
+    // Waits for the copy's answer, or throws std::runtime_error saying how it ended. A copy kept
+    // (KeepCopy) is not waited for: it goes on as a child of the nearest process that adopts
+    // orphans (room_search.cpp).
     std::string Finish();
+
+    // Called in a copy during its work: once the answer is handed back, the copy runs
+    // `afterwards` (which must end it) in place of ending.
+    static void KeepCopy(std::function<void()> afterwards);
 
 private:
     pid_t pid_ = -1;
-    int fd_ = -1;  // an anonymous file in memory the copy writes its answer into
+    int fd_ = -1;     // an anonymous file in memory the copy writes its answer into
+    int ready_ = -1;  // the pipe the copy says over whether it ends ('d') or stays ('k')
 };
 
 // Length-prefixed fields of a forked task's answer.

@@ -1,6 +1,14 @@
 #include "room_search.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,6 +28,7 @@ struct Node {
     std::vector<bool> locksPlayed;
     bool goal = false;
     std::vector<int> next;  // states one move away
+    pid_t copy = -1;        // a copy of the game waiting in this state, if one was kept
 };
 
 // A move tried from a state that took the game somewhere else.
@@ -28,6 +37,7 @@ struct Tried {
     bool goal = false;
     StateKey key;  // the state reached (none for the goal)
     std::string sceneAfter;
+    pid_t copy = -1;  // the copy of the game that reached it, waiting in it
 };
 
 // Every move of a state tried; `failure` when the state's path did not replay.
@@ -64,6 +74,7 @@ void PackTried(Packer& p, const Tried& t) {
     p.Int(static_cast<int64_t>(t.key.a));
     p.Int(static_cast<int64_t>(t.key.b));
     p.Str(t.sceneAfter);
+    p.Int(t.copy);
 }
 
 Tried UnpackTried(Unpacker& u) {
@@ -77,7 +88,25 @@ Tried UnpackTried(Unpacker& u) {
     t.key.a = static_cast<uint64_t>(u.Int());
     t.key.b = static_cast<uint64_t>(u.Int());
     t.sceneAfter = u.Str();
+    t.copy = static_cast<pid_t>(u.Int());
     return t;
+}
+
+// At most this many copies of the game wait for their state's turn (each holds the pages the
+// game changed on its way there, some hundred kilobytes); a state found beyond them is reached
+// again from the room as entered.
+constexpr size_t kMostWaitingCopies = 256;
+
+// The signals that tell a waiting copy to expand its state or to end.
+constexpr int kExpandSignal = SIGUSR1;
+constexpr int kEndSignal = SIGUSR2;
+
+// Lets a waiting copy end and waits for it (it is this process's child once its maker ended).
+void Release(pid_t copy) {
+    ::kill(copy, kEndSignal);
+    int status = 0;
+    while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
+    }
 }
 
 class Search {
@@ -88,6 +117,27 @@ public:
     }
 
     RoomResult Run() {
+        // The copies kept waiting outlive the copies that made them: this process adopts them, and
+        // they take their signals only when they wait for them.
+        int wasSubreaper = 0;
+        ::prctl(PR_GET_CHILD_SUBREAPER, &wasSubreaper);
+        ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+        sigset_t signals, before;
+        sigemptyset(&signals);
+        sigaddset(&signals, kExpandSignal);
+        sigaddset(&signals, kEndSignal);
+        ::sigprocmask(SIG_BLOCK, &signals, &before);
+        root_ = ::getpid();
+        RoomResult result = RunSearch();
+        for (Node& node : nodes_)
+            if (node.copy > 0) Release(node.copy);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        ::prctl(PR_SET_CHILD_SUBREAPER, wasSubreaper);
+        return result;
+    }
+
+private:
+    RoomResult RunSearch() {
         base_ = std::make_unique<GameSession>(setup_, result_.room);
         if (!base_->Failure().empty()) return Broken("the room could not be entered: " + base_->Failure());
         result_.enterSettleFrames = base_->Settle();
@@ -101,7 +151,6 @@ public:
         return std::move(result_);
     }
 
-private:
     RoomResult Broken(const std::string& why) {
         SetBroken(why);
         return std::move(result_);
@@ -132,54 +181,115 @@ private:
         return {};
     }
 
-    // The states in breadth-first order, several expanded at once in forked copies of the game as
-    // entered, their tries taken in that order so that the search is the same whatever the jobs.
+    // The states in breadth-first order, several expanded at once: each in the copy of the game
+    // that reached it, kept waiting for its turn, or else in a forked copy of the game as entered
+    // taken along the state's path. Their tries are taken in that order, so that the search is
+    // the same whatever the jobs.
     bool RunForking() {
         struct Running {
             int node;
-            std::optional<ForkedTask> task;  // none for the goal, which is not expanded
+            std::optional<ForkedTask> task;  // a copy of the game as entered
+            pid_t copy = -1;                 // or the copy waiting in the state
         };
         std::deque<Running> running;
         size_t launched = 0;
-        for (size_t merged = 0; merged < queue_.size(); ++merged) {
-            while (launched < queue_.size() && running.size() < static_cast<size_t>(std::max(way_.jobs, 1))) {
+        bool whole = true;
+        for (;;) {
+            while (whole && launched < queue_.size() && running.size() < static_cast<size_t>(std::max(way_.jobs, 1))) {
                 int n = queue_[launched++];
+                Node& node = nodes_[static_cast<size_t>(n)];
                 Running r{n, std::nullopt};
-                if (!nodes_[static_cast<size_t>(n)].goal) r.task.emplace([this, n] { return ExpandInCopy(n); });
+                if (node.copy > 0) {
+                    r.copy = node.copy;
+                    node.copy = -1;
+                    --waitingCopies_;
+                    ::kill(r.copy, kExpandSignal);
+                } else if (!node.goal) {
+                    r.task.emplace([this, n] { return ExpandInCopy(n); });
+                }
                 running.push_back(std::move(r));
             }
+            if (running.empty()) break;
             Running r = std::move(running.front());
             running.pop_front();
-            if (!r.task) continue;
+            if (!r.task && r.copy < 0) continue;
             Expansion e;
             try {
-                Unpacker u(r.task->Finish());
+                Unpacker u(r.copy > 0 ? FinishWaiting(r.copy) : r.task->Finish());
                 e.failure = u.Str();
                 for (int64_t i = 0, count = u.Int(); i < count; ++i) e.tries.push_back(UnpackTried(u));
             } catch (const std::exception& ex) {
                 e.failure = ex.what();
             }
-            if (!Merge(r.node, std::move(e))) return false;
+            // Once the search has stopped, the expansions still running are only let go.
+            if (!whole) {
+                for (const Tried& t : e.tries)
+                    if (t.copy > 0) Release(t.copy);
+                continue;
+            }
+            whole = Merge(r.node, std::move(e));
         }
-        return true;
+        return whole;
     }
 
-    // In a copy of the process: the game taken along the path of state n, then each move tried
-    // in a copy of that.
+    // Where a waiting copy writes the tries of its state.
+    std::string ExpansionFile(pid_t copy) const { return setup_.dataDir + ".tries-" + std::to_string(copy); }
+
+    // The answer of a waiting copy asked to expand its state.
+    std::string FinishWaiting(pid_t copy) {
+        int status = 0;
+        pid_t waited;
+        do waited = ::waitpid(copy, &status, 0);
+        while (waited < 0 && errno == EINTR);
+        const std::string file = ExpansionFile(copy);
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("a copy of the game waiting in its state failed");
+        return bytes;
+    }
+
+    // In a copy kept in a state: waits for its turn, then writes the tries of its state and
+    // ends; ends when told to or when the search is gone.
+    [[noreturn]] void WaitForTurn(const std::vector<bool>& played) {
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, kExpandSignal);
+        sigaddset(&signals, kEndSignal);
+        const timespec second{1, 0};
+        for (;;) {
+            int signal = ::sigtimedwait(&signals, nullptr, &second);
+            if (signal == kExpandSignal) {
+                std::ofstream out(ExpansionFile(::getpid()), std::ios::binary);
+                out << ExpandHere(played);
+                ::_exit(out.flush() ? 0 : 3);
+            }
+            if (signal == kEndSignal || (signal < 0 && ::kill(root_, 0) != 0)) ::_exit(0);
+        }
+    }
+
+    // In a copy of the process: the game taken along the path of state n, then its moves tried.
     std::string ExpandInCopy(int n) {
-        Packer p;
-        std::string failed = PlayPath(*base_, n);
-        if (!failed.empty()) {
+        if (std::string failed = PlayPath(*base_, n); !failed.empty()) {
+            Packer p;
             p.Str(ReplayFailure(n, failed));
             p.Int(0);
             return p.bytes();
         }
-        const std::vector<bool>& played = nodes_[static_cast<size_t>(n)].locksPlayed;
+        return ExpandHere(nodes_[static_cast<size_t>(n)].locksPlayed);
+    }
+
+    // The tries of every move from the state the game is in, each in a copy of the game.
+    std::string ExpandHere(const std::vector<bool>& played) {
         std::vector<Move> moves = FindMoves(base_->engine(), notes_, played);
         StateKey here = KeyOf(DescribeState(base_->engine(), played));
-        // A copy of the game in state n plays the moves from move i on while they change nothing
-        // (a move that changes nothing leaves the game in state n for the next one), and answers
-        // where it stopped and the state the first move that changed something reached.
+        // A copy of the game in this state plays the moves from move i on while they change
+        // nothing (a move that changes nothing leaves the game in the state for the next one),
+        // and answers where it stopped and the state the first move that changed something
+        // reached; it then waits in that state, in case the state is new.
         std::vector<std::string> tries;
         for (size_t i = 0; i < moves.size();) {
             Unpacker u(ForkedTask([&] {
@@ -190,6 +300,11 @@ private:
                                int frames = base_->Settle();
                                Tried tried = Outcome(*base_, moves[at], frames, played);
                                if (tried.goal || !(tried.key == here)) {
+                                   if (!tried.goal) {
+                                       tried.copy = ::getpid();
+                                       ForkedTask::KeepCopy(
+                                           [this, next = WithLock(played, moves[at])] { WaitForTurn(next); });
+                                   }
                                    t.Int(static_cast<int64_t>(at));
                                    PackTried(t, tried);
                                    return t.bytes();
@@ -201,6 +316,7 @@ private:
             i = static_cast<size_t>(u.Int()) + 1;
             if (i <= moves.size()) tries.push_back(u.Rest());
         }
+        Packer p;
         p.Str("");
         p.Int(static_cast<int64_t>(tries.size()));
         std::string bytes = p.bytes();
@@ -262,7 +378,8 @@ private:
             SetBroken(e.failure);
             return false;
         }
-        for (Tried& t : e.tries) {
+        for (size_t i = 0; i < e.tries.size(); ++i) {
+            Tried& t = e.tries[i];
             if (t.goal && result_.sceneAfter.empty()) result_.sceneAfter = t.sceneAfter;
             StateKey key = t.goal ? StateKey{} : t.key;
             auto [it, added] = known_.try_emplace(key, static_cast<int>(nodes_.size()));
@@ -270,6 +387,8 @@ private:
                 if (nodes_.size() >= budget_) {
                     result_.outcome = RoomResult::Outcome::BudgetExceeded;
                     result_.states = nodes_.size();
+                    for (; i < e.tries.size(); ++i)
+                        if (e.tries[i].copy > 0) Release(e.tries[i].copy);
                     return false;
                 }
                 Node node;
@@ -277,9 +396,15 @@ private:
                 node.locksPlayed = WithLock(nodes_[static_cast<size_t>(n)].locksPlayed, t.move.move);
                 node.move = std::move(t.move);
                 node.goal = t.goal;
+                if (t.copy > 0 && waitingCopies_ < kMostWaitingCopies) {
+                    node.copy = t.copy;
+                    t.copy = -1;
+                    ++waitingCopies_;
+                }
                 nodes_.push_back(std::move(node));
                 queue_.push_back(it->second);
             }
+            if (t.copy > 0) Release(t.copy);
             auto& next = nodes_[static_cast<size_t>(n)].next;
             if (std::find(next.begin(), next.end(), it->second) == next.end()) next.push_back(it->second);
         }
@@ -333,6 +458,8 @@ private:
     std::vector<Node> nodes_;
     std::vector<int> queue_;  // the states in the order they were found
     std::unordered_map<StateKey, int, StateKeyHash> known_;
+    pid_t root_ = -1;            // the process running the search
+    size_t waitingCopies_ = 0;  // copies of the game waiting for their state's turn
 };
 
 }  // namespace
