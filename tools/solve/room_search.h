@@ -1,10 +1,12 @@
 // The breadth-first search of one room: from the room as entered, every move of every state
 // reached, until every reachable state is known or the budget of states is spent. Each try of a
-// move starts from a snapshot of the game in its state: a forked copy of the process holding the
-// game as the state's path left it (forked_task.h), several states at once on several cores; or,
-// for comparison, a fresh game replaying the state's path. Then the states from which the door can still be passed are marked
-// backwards from the goal; every other reachable state is stuck, and the first stuck state on
-// each shortest path is a dead end.
+// move starts from a snapshot of the game in its state, a forked copy of the process (forked_task.h):
+// the copy that first reached the state waits in it for the state's turn, or else a copy of the
+// game as entered is taken along the state's path; several states are expanded at once on
+// several cores. For comparison, each try may instead start from a fresh game replaying the
+// state's path. Then the states from which the door can still be passed are marked backwards
+// from the goal; every other reachable state is stuck, and the first stuck state on each
+// shortest path is a dead end.
 #pragma once
 
 #include <cstddef>
