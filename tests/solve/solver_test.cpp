@@ -5,7 +5,10 @@
 // from a forked snapshot or from a fresh game, with any number of jobs; the written solution
 // replayed by the game's --walkthrough; the room notes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -113,6 +116,25 @@ TEST_F(Solver, EverySearchWaySaysWhatIsRecordedForTheFixtureRooms) {
     }
     // And the command line, its rooms searched at once.
     EXPECT_EQ(Recorded(Solve({"--jobs", "3"}).out), expected);
+}
+
+// The copies of the game kept waiting in their states are all let go when a search ends, also
+// when it stops at its budget with states still waiting: none is left behind.
+TEST_F(Solver, NoCopyOfTheGameOutlivesASearch) {
+    std::vector<std::string> roots{kFixtures};
+    std::vector<solve::Room> rooms;
+    solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
+    for (size_t budget : {2, 4, 100})
+        for (int jobs : {1, 3}) {
+            const solve::Room& room = rooms.at(1);  // the room with a dead end, a dozen states
+            solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), budget,
+                              solve::SearchWay{false, jobs});
+            int status = 0;
+            const pid_t child = ::waitpid(-1, &status, WNOHANG);
+            const int error = errno;
+            EXPECT_EQ(child, -1) << "budget " << budget << ", jobs " << jobs;
+            EXPECT_EQ(error, ECHILD) << "budget " << budget << ", jobs " << jobs;
+        }
 }
 
 TEST_F(Solver, BadUsageExitsTwoWithTheReason) {
