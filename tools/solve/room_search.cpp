@@ -128,12 +128,20 @@ public:
         sigaddset(&signals, kEndSignal);
         ::sigprocmask(SIG_BLOCK, &signals, &before);
         root_ = ::getpid();
-        RoomResult result = RunSearch();
-        for (Node& node : nodes_)
-            if (node.copy > 0) Release(node.copy);
-        ::sigprocmask(SIG_SETMASK, &before, nullptr);
-        ::prctl(PR_SET_CHILD_SUBREAPER, wasSubreaper);
-        return result;
+        auto restore = [&] {
+            for (Node& node : nodes_)
+                if (node.copy > 0) Release(node.copy);
+            ::sigprocmask(SIG_SETMASK, &before, nullptr);
+            ::prctl(PR_SET_CHILD_SUBREAPER, wasSubreaper);
+        };
+        try {
+            RoomResult result = RunSearch();
+            restore();
+            return result;
+        } catch (...) {
+            restore();
+            throw;
+        }
     }
 
 private:
@@ -195,7 +203,8 @@ private:
         size_t launched = 0;
         bool whole = true;
         for (;;) {
-            while (whole && launched < queue_.size() && running.size() < static_cast<size_t>(std::max(way_.jobs, 1))) {
+            const size_t jobs = static_cast<size_t>(std::max(way_.jobs, 1));
+            while (whole && launched < queue_.size() && running.size() < jobs) {
                 int n = queue_[launched++];
                 Node& node = nodes_[static_cast<size_t>(n)];
                 Running r{n, std::nullopt};
@@ -375,6 +384,8 @@ private:
     // Adds the states the tries of state n reached; false when the search must stop.
     bool Merge(int n, Expansion e) {
         if (!e.failure.empty()) {
+            for (const Tried& t : e.tries)
+                if (t.copy > 0) Release(t.copy);
             SetBroken(e.failure);
             return false;
         }

@@ -124,7 +124,8 @@ void Describe(const GameObject& go, std::string& out) {
             if (auto* piece = As<TuXing>(c))
                 out += std::string("|p") + (piece->IsClick ? "c" : "n") + (piece->IsMoving() ? "m" : "");
             if (auto* pattern = As<TuXingSuoManager>(c))
-                out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) + (pattern->IsTrueOrder ? "t" : "");
+                out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) +
+                       (pattern->IsTrueOrder ? "t" : "");
             if (auto* sequence = As<XianHouSuoMgr>(c)) out += "|q" + sequence->CurrNum;
             if (auto* clock = As<ZhongMgr>(c)) out += "|h" + std::to_string(clock->MatchZhens.size());
             if (auto* balls = As<ColorQiouMgr>(c)) out += "|o" + std::to_string(balls->_matchList.size());
