@@ -3,7 +3,8 @@
 // first stuck state (a lid to crack once the key is jammed), one that cannot be finished, a slider
 // lock, a budget too small; the reports as recorded (tests/solve/expected) whether each try starts
 // from a forked snapshot or from a fresh game, with any number of jobs; the written solution
-// replayed by the game's --walkthrough; the room notes.
+// replayed by the game's --walkthrough; no copy of the game left waiting once a search ends; the
+// room notes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
