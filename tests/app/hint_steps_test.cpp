@@ -142,7 +142,7 @@ const std::vector<Room> kRooms = {
                            {Join({{"click Canvas/WallB/Mosaic"}, Repeat("click Canvas/JigsawCloseUp/Tiles/Tile1", 3),
                                   Repeat("click Canvas/JigsawCloseUp/Tiles/Tile3", 2), {"click Canvas/JigsawCloseUp/Tiles/Tile5"},
                                   Repeat("click Canvas/JigsawCloseUp/Tiles/Tile7", 2), Repeat("click Canvas/JigsawCloseUp/Tiles/Tile8", 3),
-                                  {"wait 2 seconds", "click Canvas/WallB/SmallKey"}}), 115},
+                                  {"wait 2 seconds", "click Canvas/WallB/SmallKey"}}), 96},
                            {{"click " + kBar + "Slot[0]", "click Canvas/WallB/CelloCase", "click Canvas/WallB/CelloKey",
                              "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
     {33, {97, 98, 99}, {{{}, 97},
