@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -168,13 +169,69 @@ const std::vector<Room> kRooms = {
                                Repeat("click Canvas/TimerCloseUp/MinuteButton", 6), {"wait 1.2 seconds"}}), 69},
                         {{"click Canvas/WallB/KeyOven", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]",
                           "click Canvas/WallA/Door"}, 0}}},
+    {31, {91, 92, 93}, {{{}, 91},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Dresser", "click Canvas/DrawerCloseUp/Matches",
+                             "click Canvas/DrawerCloseUp", "click Canvas/WallB/TurnLeft"}, 92},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Lantern"}, 93},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Strongbox", "click Canvas/KeypadCloseUp/Keypad/KeyTwo",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEight", "click Canvas/KeypadCloseUp/Keypad/KeyZero",
+                             "click Canvas/KeypadCloseUp/Keypad/KeySix", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
+                             "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {32, {94, 95, 96}, {{{}, 94},
+                           {{"click Canvas/WallA/Bench", "click Canvas/BenchCloseUp/Screwdriver", "click Canvas/BenchCloseUp"}, 95},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Cover"}, 96},
+                           {Join({{"click Canvas/WallB/Mosaic"}, Repeat("click Canvas/JigsawCloseUp/Tiles/Tile1", 3),
+                                  Repeat("click Canvas/JigsawCloseUp/Tiles/Tile3", 2), {"click Canvas/JigsawCloseUp/Tiles/Tile5"},
+                                  Repeat("click Canvas/JigsawCloseUp/Tiles/Tile7", 2), Repeat("click Canvas/JigsawCloseUp/Tiles/Tile8", 3),
+                                  {"wait 2 seconds", "click Canvas/WallB/SmallKey"}}), 96},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/CelloCase", "click Canvas/WallB/CelloKey",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {33, {97, 98, 99}, {{{}, 97},
+                           {{"click Canvas/WallA/Ladder", "click Canvas/WallA/LadderSpot"}, 98},
+                           {{"click Canvas/WallA/Box", "click Canvas/RecipeCloseUp"}, 99},
+                           {Join({{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cabinet"}, Repeat("click Canvas/LockCloseUp/Lock/Add0", 4),
+                                  Repeat("click Canvas/LockCloseUp/Lock/Add1", 3), {"click Canvas/LockCloseUp/Lock/Add2", "wait 2 seconds",
+                                  "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}}), 0}}},
+    // the latch first: the other chain's hints stay the ones to read
+    {34, {100, 101, 102}, {{{}, 100},
+                           {{"click Canvas/WallA/Latch", "click Canvas/LatchCloseUp/Panel/ButtonL", "click Canvas/LatchCloseUp/Panel/ButtonF",
+                             "click Canvas/LatchCloseUp/Panel/ButtonP", "click Canvas/LatchCloseUp/Panel/ButtonS", "wait 2 seconds"}, 100},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Counter", "click Canvas/DrawerCloseUp/Spatula",
+                             "click Canvas/DrawerCloseUp", "click " + kBar + "Slot[0]", "click Canvas/WallB/LooseTile"}, 101},
+                           {{"click Canvas/WallB/TileSafe", "click Canvas/SlideCloseUp/Lock/CellBL", "click Canvas/SlideCloseUp/Lock/CellBM",
+                             "wait 1 seconds", "click Canvas/SlideCloseUp/Lock/CellTL", "click Canvas/SlideCloseUp/Lock/CellBL", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellTM", "click Canvas/SlideCloseUp/Lock/CellTL", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellBM", "click Canvas/SlideCloseUp/Lock/CellTM", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellBR", "click Canvas/SlideCloseUp/Lock/CellBM", "wait 2 seconds",
+                             "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock"}, 0}}},
 };
+
+// The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
+// hint's entry is its place in that list, which is its id less one only while the ids run without
+// gaps.
+int EntryOf(int id) {
+    static const std::vector<int> ids = [] {
+        const fs::path list = fs::path(LR_WALKTHROUGH_FIXTURES).parent_path().parent_path().parent_path().parent_path() /
+                              "assets/Resources/Jsons/Tip.json";
+        std::ifstream in(list);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex idKey("\"Id\":([0-9]+)");
+        std::vector<int> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), idKey); it != std::sregex_iterator(); ++it)
+            found.push_back(std::stoi((*it)[1].str()));
+        return found;
+    }();
+    for (size_t place = 0; place < ids.size(); ++place)
+        if (ids[place] == id) return static_cast<int>(place);
+    ADD_FAILURE() << "hint " << id << " is not in the built-in hint list";
+    return -1;
+}
 
 // Opens the hint window, expects it at `openAt`, closes it.
 void ExpectWindowAt(std::ostream& script, const Room& room, int openAt) {
     script << "click UICanvas/Top_Panel/HintButton\nexpect active UICanvas/TiShi_Panel/Frame/BG\n";
     for (int id : room.tips) {
-        const std::string entry = kGrid + "Tip[" + std::to_string(id - 1) + "]";
+        const std::string entry = kGrid + "Tip[" + std::to_string(EntryOf(id)) + "]";
         if (openAt == 0 || id < openAt)
             script << "expect visible " << entry << "/Done\nexpect inactive " << entry << "/Fold\n";
         else if (id == openAt)
@@ -196,8 +253,11 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         fs::copy_file(fixtures / "all_unlocked/Level.json", data / "Level.json", fs::copy_options::overwrite_existing);
         fs::copy_file(fixtures / "all_hints/Tip.json", data / "Tip.json", fs::copy_options::overwrite_existing);
         std::ostringstream script;
-        script << "click UICanvas/Home_Panel/StartButton\nclick UICanvas/Level_Panel/ChangLevel_Grid/Level["
-               << room.level - 1 << "]\nwait 2 frames\nexpect scene Level" << room.level << "\n";
+        // the level select opens on the first page (25 cells); a later room is a page on
+        script << "click UICanvas/Home_Panel/StartButton\n";
+        if (room.level > 25) script << "click UICanvas/Level_Panel/NextPage\n";
+        script << "click UICanvas/Level_Panel/ChangLevel_Grid/Level[" << room.level - 1 << "]\nwait 2 frames\nexpect scene Level"
+               << room.level << "\n";
         for (const Step& step : room.steps) {
             for (const std::string& action : step.actions) script << action << "\n";
             script << "wait 1 frames\n";
