@@ -22,7 +22,7 @@ struct Step {
     int openAt;  // the hint the window opens at; 0 when every step is done
 };
 struct Room {
-    int level;  // its cell in the level select is level - 1
+    int level;  // its cell in the level select is level - 1, on page (level - 1) / 25
     std::vector<int> tips;
     std::vector<Step> steps;  // the first has no actions: the room as it starts
 };
@@ -36,6 +36,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::string kGrid = "UICanvas/TiShi_Panel/Frame/BG/ChangTip_Grid/";
 const std::string kBar = "UICanvas/ItemInventoryTab_Panel/";
+constexpr int kCellsPerPage = 25;  // the level select's page
 
 // The solutions: the solver's (lockedrooms-solve --write-walkthrough), with the clues its
 // shortest paths leave out (the postcard, the blind, the switch, the drawer) played where a
@@ -169,6 +170,29 @@ const std::vector<Room> kRooms = {
                                Repeat("click Canvas/TimerCloseUp/MinuteButton", 6), {"wait 1.2 seconds"}}), 69},
                         {{"click Canvas/WallB/KeyOven", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]",
                           "click Canvas/WallA/Door"}, 0}}},
+    {24, {70, 71, 72}, {{{}, 70},
+                        // the scale in the dark stays shut
+                        {{"click Canvas/WallA/Scale"}, 70},
+                        {{"click Canvas/WallA/Cabinet", "click Canvas/CabinetCloseUp/Matches", "click Canvas/CabinetCloseUp/CloseButton"}, 71},
+                        {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Lamp", "click Canvas/WallB/TurnLeft"}, 72},
+                        {{"click Canvas/WallA/Scale", "click Canvas/ScaleCloseUp/Weights/Up1", "click Canvas/ScaleCloseUp/Weights/Up6",
+                          "click Canvas/ScaleCloseUp/Weights/Down7", "click Canvas/ScaleCloseUp/Weights/Up2", "click Canvas/ScaleCloseUp/Weights/Up3",
+                          "click Canvas/ScaleCloseUp/Weights/Down5", "wait 1 seconds"}, 72},
+                        {{"click Canvas/WallA/KeyScale", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {25, {73, 74, 75}, {{{}, 73},
+                        {{"click Canvas/WallA/Drawer", "click Canvas/DrawerCloseUp/Battery", "click Canvas/DrawerCloseUp/CloseButton"}, 74},
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Radio"}, 75},
+                        {{"click Canvas/WallA/Radio", "click Canvas/DialCloseUp/Lock/Dial/Ni", "click Canvas/DialCloseUp/Lock/Dial/Step2",
+                          "click Canvas/DialCloseUp/Lock/Dial/Step2", "click Canvas/DialCloseUp/Lock/Dial/Shun", "click Canvas/DialCloseUp/Lock/Dial/Step1",
+                          "wait 2 seconds", "click Canvas/WallA/KeyRadio", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {26, {76, 77, 78}, {{{}, 76},
+                        {{"click Canvas/WallA/Pocket", "click Canvas/WallA/BallYellow"}, 76},
+                        // the green ball is the last of the three: the scoreboard's hint comes next
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cushion", "click Canvas/WallB/KeyCue", "click " + kBar + "Slot[2]",
+                          "click Canvas/WallB/Cabinet", "click Canvas/WallB/BallGreen"}, 77},
+                        {{"click Canvas/WallB/Rack", "click " + kBar + "Slot[0]", "click Canvas/RackCloseUp/Panel/Hole0", "click " + kBar + "Slot[1]",
+                          "click Canvas/RackCloseUp/Panel/Hole1", "click " + kBar + "Slot[2]", "click Canvas/RackCloseUp/Panel/Hole2",
+                          "wait 2 seconds"}, 0}}},
     {31, {91, 92, 93}, {{{}, 91},
                            {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Dresser", "click Canvas/DrawerCloseUp/Matches",
                              "click Canvas/DrawerCloseUp", "click Canvas/WallB/TurnLeft"}, 92},
@@ -253,9 +277,8 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         fs::copy_file(fixtures / "all_unlocked/Level.json", data / "Level.json", fs::copy_options::overwrite_existing);
         fs::copy_file(fixtures / "all_hints/Tip.json", data / "Tip.json", fs::copy_options::overwrite_existing);
         std::ostringstream script;
-        // the level select opens on the first page (25 cells); a later room is a page on
         script << "click UICanvas/Home_Panel/StartButton\n";
-        if (room.level > 25) script << "click UICanvas/Level_Panel/NextPage\n";
+        for (int page = 0; page < (room.level - 1) / kCellsPerPage; ++page) script << "click UICanvas/Level_Panel/NextPage\n";
         script << "click UICanvas/Level_Panel/ChangLevel_Grid/Level[" << room.level - 1 << "]\nwait 2 frames\nexpect scene Level"
                << room.level << "\n";
         for (const Step& step : room.steps) {
