@@ -194,7 +194,7 @@ const std::vector<Room> kRooms = {
                           "click Canvas/RackCloseUp/Panel/Hole1", "click " + kBar + "Slot[2]", "click Canvas/RackCloseUp/Panel/Hole2",
                           "wait 2 seconds"}, 0}}},
     {27, {79, 80, 81}, {{{}, 79},
-                        // the set clicked before its send key is found: the pad stays shut
+                        // the set clicked before its sending key is found: the pad stays shut
                         {{"click Canvas/Telegraph"}, 79},
                         {{"click Canvas/Toolbox", "click Canvas/ToolboxCloseUp/Cap", "click Canvas/ToolboxCloseUp/CloseButton"}, 80},
                         {{"click " + kBar + "Slot[0]", "click Canvas/Telegraph"}, 81},
