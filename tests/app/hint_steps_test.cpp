@@ -142,7 +142,11 @@ const std::vector<Room> kRooms = {
                         {{"click Canvas/LockerCloseUp/Extinguisher", "click Canvas/LockerCloseUp/CloseButton", "click " + kBar + "Slot[0]",
                           "click Canvas/Furnace"}, 59},
                         {{"click Canvas/KeyCopper", "click " + kBar + "Slot[0]", "click Canvas/ToolChest"}, 60},
-                        {{"click Canvas/Hose", "click " + kBar + "Slot[0]", "click Canvas/Valve"}, 60},
+                        // the cover's pipes joined: the hose is still to fit
+                        {Join({{"click Canvas/Hose", "click Canvas/ValveCover"}, Repeat("click Canvas/CoverCloseUp/Tiles/Tile1", 3),
+                               Repeat("click Canvas/CoverCloseUp/Tiles/Tile2", 2), Repeat("click Canvas/CoverCloseUp/Tiles/Tile3", 2),
+                               {"click Canvas/CoverCloseUp/Tiles/Tile4", "wait 2 seconds"}}), 60},
+                        {{"click " + kBar + "Slot[0]", "click Canvas/Valve"}, 60},
                         {{"click Canvas/KeySteel", "click " + kBar + "Slot[0]", "click Canvas/Door"}, 0}}},
     {21, {61, 62, 63}, {{{}, 61},
                         {{"press Canvas/WallA/Stool", "drag Canvas/WallA/StoolSpot", "release Canvas/WallA/StoolSpot"}, 62},
