@@ -265,6 +265,28 @@ const std::vector<Room> kRooms = {
                              "click Canvas/SlideCloseUp/Lock/CellBM", "click Canvas/SlideCloseUp/Lock/CellTM", "wait 1 seconds",
                              "click Canvas/SlideCloseUp/Lock/CellBR", "click Canvas/SlideCloseUp/Lock/CellBM", "wait 2 seconds",
                              "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock"}, 0}}},
+    // the screwdriver taken but not yet used: the first step is the weight behind the plate
+    {37, {240, 241, 242}, {{{}, 240},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/MailSack", "click Canvas/SackCloseUp/Screwdriver",
+                             "click Canvas/SackCloseUp"}, 240},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/PostBox", "click Canvas/WallB/Weight"}, 241},
+                           {{"click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Scale", "click Canvas/WallA/Slip"}, 241},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Locker"}, 242},
+                           {{"click Canvas/KeypadCloseUp/Keypad/KeySeven", "click Canvas/KeypadCloseUp/Keypad/KeyNine",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyOne",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds", "click Canvas/WallA/Key",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    // the jacket looked at before anything else: nothing the steps see
+    {38, {243, 244, 245}, {{{}, 243},
+                           {{"click Canvas/WallA/Dummy", "click Canvas/WallA/DummySpot", "click Canvas/WallA/PlacedDummy",
+                             "click Canvas/JacketCloseUp"}, 243},
+                           {{"click Canvas/WallA/Wardrobe", "click Canvas/WardrobeCloseUp/Scissors", "click Canvas/WardrobeCloseUp"}, 244},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/ButtonTin",
+                             "click Canvas/TinCloseUp/Knob", "click Canvas/TinCloseUp"}, 245},
+                           {Join({{"click " + kBar + "Slot[0]", "click Canvas/WallB/SpoolCabinet", "click Canvas/LockCloseUp/Lock/Add0"},
+                                  Repeat("click Canvas/LockCloseUp/Lock/Add1", 2), Repeat("click Canvas/LockCloseUp/Lock/Add2", 4),
+                                  {"wait 2 seconds", "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
+                                   "click Canvas/WallA/Door"}}), 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
