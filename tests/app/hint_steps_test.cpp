@@ -287,6 +287,26 @@ const std::vector<Room> kRooms = {
                                   Repeat("click Canvas/LockCloseUp/Lock/Add1", 2), Repeat("click Canvas/LockCloseUp/Lock/Add2", 4),
                                   {"wait 2 seconds", "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
                                    "click Canvas/WallA/Door"}}), 0}}},
+    // the plate and the note both taken: the first hint waits for the plate in the enlarger
+    {43, {260, 261, 262}, {{{}, 260},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cabinet", "click Canvas/CabinetCloseUp/Plate",
+                             "click Canvas/CabinetCloseUp", "click Canvas/WallB/Note", "click Canvas/WallB/TurnLeft"}, 260},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Enlarger"}, 261},
+                           {{"click " + kBar + "Slot[1]", "click Canvas/WallA/Safelight", "click Canvas/NoteCloseUp"}, 262},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Safe", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
+                             "click Canvas/KeypadCloseUp/Keypad/KeySeven", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds", "click Canvas/WallB/Key",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    // the trowel and the can taken: the first hint waits for the soil loosened
+    {44, {263, 264, 265}, {{{}, 263},
+                           {{"click Canvas/WallA/Counter", "click Canvas/DrawerCloseUp/Trowel", "click Canvas/DrawerCloseUp",
+                             "click Canvas/WallA/TurnRight", "click Canvas/WallB/Can"}, 263},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/Pot"}, 264},
+                           {{"click " + kBar + "Slot[1]", "click Canvas/WallB/Pot", "click Canvas/WallB/Rose", "click Canvas/WallB/TurnLeft",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallA/Lamp", "click Canvas/RoseCloseUp"}, 265},
+                           {{"click Canvas/WallA/Till", "click Canvas/KeypadCloseUp/Keypad/KeySix", "click Canvas/KeypadCloseUp/Keypad/KeyTwo",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
+                             "click Canvas/WallA/Key", "click " + kBar + "Slot[1]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
