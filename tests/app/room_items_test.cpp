@@ -1,7 +1,8 @@
 // The built-in rooms and the item kinds: every kind of the enumeration, whose name begins with
-// the level it belongs to (d6_q3 to level 6, d45 to level 45), is an item of the built-in item
+// the level it belongs to (d7_fdj to level 7, d45 to level 45), is an item of the built-in item
 // list that the scene of that level stores in the inventory bar (a StoreItem call of its story
-// with the item's id).
+// with the item's id). The five balls d6_q1 … d6_q5 are the playroom's (level 15), whose ball
+// lock takes them (docs/glossary.md).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,7 +20,7 @@
 
 namespace {
 
-nlohmann::json ReadResource(const engine::Engine& e, const std::string& path) {
+nlohmann::json ReadResource(engine::Engine& e, const std::string& path) {
     auto file = e.resources().FindFile(path, {".json"});
     if (!file) return nullptr;
     return nlohmann::json::parse(std::ifstream(*file), nullptr, false);
@@ -41,8 +42,9 @@ void CollectStoredIds(const nlohmann::json& node, std::set<int>& ids) {
     }
 }
 
-// The level a kind belongs to, read from its name: the digits after the "d".
+// The level a kind belongs to: the digits after the "d" of its name, but for the balls.
 int LevelOfKind(std::string_view name) {
+    if (name.substr(0, 4) == "d6_q") return 15;
     int level = 0;
     for (size_t i = 1; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i) level = level * 10 + (name[i] - '0');
     return level;
@@ -64,7 +66,7 @@ TEST(RoomItems, EveryItemKindIsAnItemTakenInTheRoomOfItsLevel) {
     for (int value = 0; value < kItemTypeCount; ++value) {
         const std::string kind(ItemTypeName(static_cast<ItemType>(value)));
         const int level = LevelOfKind(kind);
-        SCOPED_TRACE(kind + " (level " + std::to_string(level) + ")");
+        SCOPED_TRACE(kind + " (the room of level " + std::to_string(level) + ")");
         ASSERT_GT(level, 0);
 
         const auto ids = idsOfKind.find(kind);
