@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -127,13 +129,35 @@ const std::vector<Room> kRooms = {
                         {Join({{"click Canvas/Watch", "click Canvas/WatchCloseUp", "click Canvas/WallClock"},
                                Repeat("click Canvas/LockCloseUp/HourButton", 9), Repeat("click Canvas/LockCloseUp/MinuteButton", 3),
                                {"wait 2 seconds"}}), 0}}},
+    {39, {220, 221, 222}, {{{}, 220},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Mortar", "click Canvas/WallB/KeyMortar"}, 220},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/Drawer"}, 221},
+                           {{"click Canvas/DrawerCloseUp/CloseButton", "click Canvas/WallB/TurnLeft", "click Canvas/WallA/Cabinet",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyThree", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 222},
+                           {{"click Canvas/WallA/KeyCabinet", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
+
+// The hint window's entries follow the built-in hint list: a hint's entry is its place there.
+std::map<int, int> TipPlaces() {
+    const fs::path list = fs::path(LR_WALKTHROUGH_FIXTURES).parent_path().parent_path().parent_path().parent_path() /
+                          "assets/Resources/Jsons/Tip.json";
+    std::ifstream in(list);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::map<int, int> places;
+    const std::regex id("\"Id\":(\\d+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it)
+        places.emplace(std::stoi((*it)[1]), static_cast<int>(places.size()));
+    return places;
+}
 
 // Opens the hint window, expects it at `openAt`, closes it.
 void ExpectWindowAt(std::ostream& script, const Room& room, int openAt) {
+    static const std::map<int, int> places = TipPlaces();
     script << "click UICanvas/Top_Panel/HintButton\nexpect active UICanvas/TiShi_Panel/Frame/BG\n";
     for (int id : room.tips) {
-        const std::string entry = kGrid + "Tip[" + std::to_string(id - 1) + "]";
+        const auto place = places.find(id);
+        const std::string entry = kGrid + "Tip[" + std::to_string(place == places.end() ? id - 1 : place->second) + "]";
         if (openAt == 0 || id < openAt)
             script << "expect visible " << entry << "/Done\nexpect inactive " << entry << "/Fold\n";
         else if (id == openAt)
@@ -155,7 +179,10 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         fs::copy_file(fixtures / "all_unlocked/Level.json", data / "Level.json", fs::copy_options::overwrite_existing);
         fs::copy_file(fixtures / "all_hints/Tip.json", data / "Tip.json", fs::copy_options::overwrite_existing);
         std::ostringstream script;
-        script << "click UICanvas/Home_Panel/StartButton\nclick UICanvas/Level_Panel/ChangLevel_Grid/Level["
+        script << "click UICanvas/Home_Panel/StartButton\nwait 2 frames\n";
+        // the level select shows 25 cells a page and opens on the first
+        for (int page = 0; page < (room.level - 1) / 25; ++page) script << "click UICanvas/Level_Panel/NextPage\n";
+        script << "click UICanvas/Level_Panel/ChangLevel_Grid/Level["
                << room.level - 1 << "]\nwait 2 frames\nexpect scene Level" << room.level << "\n";
         for (const Step& step : room.steps) {
             for (const std::string& action : step.actions) script << action << "\n";
