@@ -136,6 +136,16 @@ const std::vector<Room> kRooms = {
                              "click Canvas/KeypadCloseUp/Keypad/KeyThree", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
                              "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 222},
                            {{"click Canvas/WallA/KeyCabinet", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {40, {223, 224, 225}, {{{}, 223},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Ball", "click Canvas/WallB/TurnLeft",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallA/Tube"}, 224},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Stool", "click Canvas/WallB/StoolSpot", "click Canvas/WallB/Cage",
+                             "click Canvas/CageCloseUp/Bird", "click Canvas/CageCloseUp/CloseButton", "click Canvas/WallB/TurnLeft",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallA/Clock"}, 225},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Locker", "click Canvas/LockCloseUp/Panel/Slider0/Digit2",
+                             "click Canvas/LockCloseUp/Panel/Slider1/Digit6", "click Canvas/LockCloseUp/Panel/Slider2/Digit4", "wait 2 seconds",
+                             "click Canvas/WallB/KeyLocker", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
+                             "click Canvas/WallA/Door", "wait 2 frames"}, 0}}},
 };
 
 // The hint window's entries follow the built-in hint list: a hint's entry is its place there.
