@@ -282,6 +282,16 @@ const std::vector<Room> kRooms = {
                              "click Canvas/LockCloseUp/Panel/Slider1/Digit6", "click Canvas/LockCloseUp/Panel/Slider2/Digit4", "wait 2 seconds",
                              "click Canvas/WallB/KeyLocker", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
                              "click Canvas/WallA/Door", "wait 2 frames"}, 0}}},
+    // the bottle in the rack and the corkscrew taken: the magnum is still to open
+    {42, {226, 227, 228}, {{{}, 226},
+                           {{"press Canvas/WallA/Bottle", "drag Canvas/WallA/RackSlot", "release Canvas/WallA/RackSlot",
+                             "click Canvas/WallA/Corkscrew"}, 226},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Magnum"}, 227},
+                           {{"click Canvas/LabelCloseUp/CloseButton", "click Canvas/WallB/Cabinet",
+                             "click Canvas/LockCloseUp/Panel/Slider0/Digit4", "click Canvas/LockCloseUp/Panel/Slider1/Digit1",
+                             "click Canvas/LockCloseUp/Panel/Slider2/Digit7", "wait 2 seconds"}, 228},
+                           {{"click Canvas/WallB/KeyCellar", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
+                             "click Canvas/WallA/Door", "wait 2 frames"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
