@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -21,7 +23,7 @@ struct Step {
     int openAt;  // the hint the window opens at; 0 when every step is done
 };
 struct Room {
-    int level;  // its cell in the level select is level - 1
+    int level;  // its cell in the level select is level - 1, on the page of 25 cells it falls in
     std::vector<int> tips;
     std::vector<Step> steps;  // the first has no actions: the room as it starts
 };
@@ -127,13 +129,37 @@ const std::vector<Room> kRooms = {
                         {Join({{"click Canvas/Watch", "click Canvas/WatchCloseUp", "click Canvas/WallClock"},
                                Repeat("click Canvas/LockCloseUp/HourButton", 9), Repeat("click Canvas/LockCloseUp/MinuteButton", 3),
                                {"wait 2 seconds"}}), 0}}},
+    {35, {200, 201, 202}, {{{}, 200},
+                           // the drawer searched, the screwdriver in the bar: the chest still to open
+                           {{"click Canvas/WallA/Drawer", "click Canvas/DrawerCloseUp/Screwdriver",
+                             "click Canvas/DrawerCloseUp/CloseButton"}, 200},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/HerbChest",
+                             "click Canvas/CardCloseUp/CloseButton", "click Canvas/WallB/TurnLeft"}, 201},
+                           {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeySeven",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyEnter",
+                             "wait 2 seconds"}, 202},
+                           {{"click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
 
+// The hint window holds one entry per hint of the built-in list, in list order: the entry of hint
+// `id` is its position there (the ids need not run without gaps).
+int EntryOf(const fs::path& tipList, int id) {
+    std::ifstream in(tipList);
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex idKey("\"Id\":(\\d+)");
+    int position = 0;
+    for (auto it = std::sregex_iterator(all.begin(), all.end(), idKey); it != std::sregex_iterator(); ++it, ++position)
+        if (std::stoi((*it)[1]) == id) return position;
+    ADD_FAILURE() << "hint " << id << " is not in " << tipList;
+    return -1;
+}
+
 // Opens the hint window, expects it at `openAt`, closes it.
-void ExpectWindowAt(std::ostream& script, const Room& room, int openAt) {
+void ExpectWindowAt(std::ostream& script, const Room& room, int openAt, const fs::path& tipList) {
     script << "click UICanvas/Top_Panel/HintButton\nexpect active UICanvas/TiShi_Panel/Frame/BG\n";
     for (int id : room.tips) {
-        const std::string entry = kGrid + "Tip[" + std::to_string(id - 1) + "]";
+        const std::string entry = kGrid + "Tip[" + std::to_string(EntryOf(tipList, id)) + "]";
         if (openAt == 0 || id < openAt)
             script << "expect visible " << entry << "/Done\nexpect inactive " << entry << "/Fold\n";
         else if (id == openAt)
@@ -155,12 +181,14 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         fs::copy_file(fixtures / "all_unlocked/Level.json", data / "Level.json", fs::copy_options::overwrite_existing);
         fs::copy_file(fixtures / "all_hints/Tip.json", data / "Tip.json", fs::copy_options::overwrite_existing);
         std::ostringstream script;
-        script << "click UICanvas/Home_Panel/StartButton\nclick UICanvas/Level_Panel/ChangLevel_Grid/Level["
-               << room.level - 1 << "]\nwait 2 frames\nexpect scene Level" << room.level << "\n";
+        script << "click UICanvas/Home_Panel/StartButton\n";
+        for (int page = 1; page * 25 < room.level; ++page) script << "click UICanvas/Level_Panel/NextPage\n";
+        script << "click UICanvas/Level_Panel/ChangLevel_Grid/Level[" << room.level - 1 << "]\nwait 2 frames\nexpect scene Level"
+               << room.level << "\n";
         for (const Step& step : room.steps) {
             for (const std::string& action : step.actions) script << action << "\n";
             script << "wait 1 frames\n";
-            ExpectWindowAt(script, room, step.openAt);
+            ExpectWindowAt(script, room, step.openAt, fs::path(LR_ASSETS_DIR) / "Resources/Jsons/Tip.json");
         }
         const fs::path file = dir / ("level" + std::to_string(room.level) + ".walk");
         std::ofstream(file) << script.str();
