@@ -140,6 +140,16 @@ const std::vector<Room> kRooms = {
                              "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyEnter",
                              "wait 2 seconds"}, 202},
                            {{"click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {36, {203, 204, 205}, {{{}, 203},
+                           {{"click Canvas/WallA/TurnRight", "press Canvas/WallB/Bench", "drag Canvas/WallB/BenchSpot",
+                             "release Canvas/WallB/BenchSpot"}, 204},
+                           // the key turned, the score not looked at yet
+                           {{"click Canvas/WallB/Case", "click Canvas/CaseCloseUp/Key", "click Canvas/CaseCloseUp/CloseButton",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 204},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Stand", "click Canvas/ScoreCloseUp/CloseButton",
+                             "click Canvas/WallB/TurnLeft"}, 205},
+                           {{"click Canvas/WallA/Piano", "click Canvas/PianoCloseUp/Panel/KeyGreen", "click Canvas/PianoCloseUp/Panel/KeyRed",
+                             "click Canvas/PianoCloseUp/Panel/KeyYellow", "click Canvas/PianoCloseUp/Panel/KeyBlue", "wait 2 seconds"}, 0}}},
 };
 
 // The hint window holds one entry per hint of the built-in list, in list order: the entry of hint
