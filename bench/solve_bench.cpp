@@ -1,34 +1,55 @@
-// The room solver: the whole breadth-first search of level 1 (every state replayed from a fresh
-// game), reported as states explored per second.
+// The room solver, reported as states explored per second: the whole search of level 1 with each
+// try started from a fresh game replaying the state's path (the old way) and from a forked
+// snapshot of the game (one job), the largest room (level 18) the forked way, and every shipped
+// room on the cores this process may use (run under `taskset -c 0,1` for two). Wall time: the
+// tries run in forked copies, whose time the process's own CPU clock does not see. Linked as
+// lockedrooms-solve is, except for the C++ runtime it shares with Google Benchmark
+// (docs/performance.md gives both).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/log.h"
 #include "game_session.h"
 #include "room_notes.h"
 #include "room_search.h"
+#include "solver.h"
 
 namespace {
 
-void BM_SolveLevel1(benchmark::State& state) {
+void SolveRoom(benchmark::State& state, size_t index, solve::SearchWay way) {
     engine::Debug::SetPrintToConsole(false);
     std::vector<solve::Room> rooms;
     solve::SessionSetup setup;
     setup.dataDir = (std::filesystem::path("/dev/shm") / ("lr-solve-bench-" + std::to_string(::getpid()))).string();
     setup.unlockedLevelList = solve::UnlockedLevelList({}, rooms);
-    solve::RoomNotes notes = solve::LoadRoomNotes({}, rooms.at(0).scene);
+    solve::RoomNotes notes = solve::LoadRoomNotes({}, rooms.at(index).scene);
     size_t states = 0;
     for (auto _ : state) {
-        solve::RoomResult result = solve::SearchRoom(setup, rooms.at(0), notes, 10000);
-        if (result.outcome != solve::RoomResult::Outcome::Solved) state.SkipWithError("level 1 is not solved");
+        solve::RoomResult result = solve::SearchRoom(setup, rooms.at(index), notes, solve::kDefaultBudget, way);
+        if (result.outcome != solve::RoomResult::Outcome::Solved) state.SkipWithError("the room is not solved");
         states += result.states;
     }
     state.counters["states"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(setup.dataDir);
 }
-BENCHMARK(BM_SolveLevel1)->Unit(benchmark::kMillisecond);
+
+void BM_SolveLevel1FreshGames(benchmark::State& state) { SolveRoom(state, 0, {true, 1}); }
+void BM_SolveLevel1Forked(benchmark::State& state) { SolveRoom(state, 0, {false, 1}); }
+void BM_SolveLevel18Forked(benchmark::State& state) { SolveRoom(state, 17, {false, 1}); }
+BENCHMARK(BM_SolveLevel1FreshGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveLevel1Forked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveLevel18Forked)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_SolveAllRooms(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (solve::RunSolver({}, out, err) != 0) state.SkipWithError("a shipped room is not clean");
+    }
+}
+BENCHMARK(BM_SolveAllRooms)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -38,6 +38,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL2_image is loaded at run time (sheets on the accelerated renderer, screenshots), so the
+# shared-library scan cannot see it; SDL2_mixer (sound) is loaded the same way.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-image-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

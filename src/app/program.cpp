@@ -16,6 +16,9 @@ int RunProgram(int argc, char** argv, std::shared_ptr<bridge::JavaBackend> javaB
     // the system when freed; without a fixed threshold glibc raises it after the first large
     // free, and a released room's pixels would stay in the heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // One heap for every thread: the sheet readers, the audio worker and SDL's threads would
+    // otherwise each start an arena of their own, whose freed pages stay resident.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     std::optional<AppOptions> options;
     try {

@@ -1,6 +1,5 @@
 #include "app/resource_roots.h"
 
-#include <SDL.h>
 #ifndef __ANDROID__
 #include <dlfcn.h>
 #include <link.h>
@@ -18,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folder of the file that holds the game's code: the program's, or that of the game's shared
-// library when a Java host loaded it (the JVM's own folder says nothing of the game).
+// library when a Java host loaded it (the JVM's own folder says nothing of the game). Read from
+// the system rather than through SDL, so that the tools sharing this file (the room solver) link
+// without the desktop libraries.
 fs::path ProgramFolder() {
 #ifndef __ANDROID__
     Dl_info info{};
@@ -27,11 +28,9 @@ fs::path ProgramFolder() {
         map && map->l_name && map->l_name[0] == '/')  // the main program's entry has no name
         return fs::path(map->l_name).parent_path();
 #endif
-    char* base = SDL_GetBasePath();
-    if (!base) return fs::current_path();
-    fs::path folder = base;
-    SDL_free(base);
-    return folder;
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : program.parent_path();
 }
 
 bool IsInside(const fs::path& path, const fs::path& folder) {

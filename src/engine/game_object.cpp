@@ -63,7 +63,7 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_ ? transform_->AsRect() : nullptr; }
 
 Scene* GameObject::scene() const {
     const GameObject* go = this;

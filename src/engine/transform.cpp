@@ -223,7 +223,7 @@ void Transform::set_rotation(Quaternion q) {
 
 const RectTransform* RectTransform::ParentRect() const {
     Transform* p = parent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    return p ? p->AsRect() : nullptr;
 }
 
 Rect RectTransform::rect() const {

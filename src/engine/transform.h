@@ -17,8 +17,15 @@ struct Matrix2D {
     Matrix2D Inverse() const;
 };
 
+class RectTransform;
+
 class Transform : public Component {
 public:
+    // This transform as a rectangle transform, or null: cheaper than a cast, which the layout
+    // and hit tests ask for at every level of every object.
+    virtual RectTransform* AsRect() { return nullptr; }
+    const RectTransform* AsRect() const { return const_cast<Transform*>(this)->AsRect(); }
+
     Transform* parent() const;
     int childCount() const;
     Transform* GetChild(int index) const;
@@ -72,6 +79,8 @@ private:
 
 class RectTransform : public Transform {
 public:
+    RectTransform* AsRect() override { return this; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

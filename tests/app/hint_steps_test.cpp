@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -23,7 +22,7 @@ struct Step {
     int openAt;  // the hint the window opens at; 0 when every step is done
 };
 struct Room {
-    int level;  // its cell in the level select is level - 1, on the page of 25 cells it falls in
+    int level;  // its cell in the level select is level - 1, on page (level - 1) / 25
     std::vector<int> tips;
     std::vector<Step> steps;  // the first has no actions: the room as it starts
 };
@@ -37,6 +36,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::string kGrid = "UICanvas/TiShi_Panel/Frame/BG/ChangTip_Grid/";
 const std::string kBar = "UICanvas/ItemInventoryTab_Panel/";
+constexpr int kCellsPerPage = 25;  // the level select's page
 
 // The solutions: the solver's (lockedrooms-solve --write-walkthrough), with the clues its
 // shortest paths leave out (the postcard, the blind, the switch, the drawer) played where a
@@ -129,11 +129,147 @@ const std::vector<Room> kRooms = {
                         {Join({{"click Canvas/Watch", "click Canvas/WatchCloseUp", "click Canvas/WallClock"},
                                Repeat("click Canvas/LockCloseUp/HourButton", 9), Repeat("click Canvas/LockCloseUp/MinuteButton", 3),
                                {"wait 2 seconds"}}), 0}}},
+    {19, {55, 56, 57}, {{{}, 55},
+                        {{"click Canvas/WallA/Drawer"}, 56},
+                        // the other wall turned to: the cabinet's signs are no step yet
+                        {{"click Canvas/DrawerCloseUp", "click Canvas/WallA/TurnRight"}, 56},
+                        {{"click Canvas/WallB/Cabinet", "click Canvas/LockCloseUp/Panel/ButtonF", "click Canvas/LockCloseUp/Panel/ButtonS",
+                          "click Canvas/LockCloseUp/Panel/ButtonW", "click Canvas/LockCloseUp/Panel/ButtonA", "wait 2 seconds"}, 57},
+                        {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {20, {58, 59, 60}, {{{}, 58},
+                        {{"click Canvas/Scissors"}, 58},
+                        {{"click " + kBar + "Slot[0]", "click Canvas/Locker"}, 59},
+                        {{"click Canvas/LockerCloseUp/Extinguisher", "click Canvas/LockerCloseUp/CloseButton", "click " + kBar + "Slot[0]",
+                          "click Canvas/Furnace"}, 59},
+                        {{"click Canvas/KeyCopper", "click " + kBar + "Slot[0]", "click Canvas/ToolChest"}, 60},
+                        // the cover's pipes joined: the hose is still to fit
+                        {Join({{"click Canvas/Hose", "click Canvas/ValveCover"}, Repeat("click Canvas/CoverCloseUp/Tiles/Tile1", 3),
+                               Repeat("click Canvas/CoverCloseUp/Tiles/Tile2", 2), Repeat("click Canvas/CoverCloseUp/Tiles/Tile3", 2),
+                               {"click Canvas/CoverCloseUp/Tiles/Tile4", "wait 2 seconds"}}), 60},
+                        {{"click " + kBar + "Slot[0]", "click Canvas/Valve"}, 60},
+                        {{"click Canvas/KeySteel", "click " + kBar + "Slot[0]", "click Canvas/Door"}, 0}}},
+    {21, {61, 62, 63}, {{{}, 61},
+                        {{"press Canvas/WallA/Stool", "drag Canvas/WallA/StoolSpot", "release Canvas/WallA/StoolSpot"}, 62},
+                        {{"click Canvas/WallA/Screwdriver", "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]",
+                          "click Canvas/WallB/Vent"}, 63},
+                        {{"click Canvas/VentCloseUp", "click Canvas/WallB/SeaChest", "click Canvas/LockCloseUp/Panel/Slider0/Digit3",
+                          "click Canvas/LockCloseUp/Panel/Slider1/Digit7", "click Canvas/LockCloseUp/Panel/Slider2/Digit1", "wait 2 seconds"}, 63},
+                        {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {22, {64, 65, 66}, {{{}, 64},
+                        // the drawer looked into: the remote is still to take
+                        {{"click Canvas/Drawer"}, 64},
+                        {{"click Canvas/DrawerCloseUp/Remote", "click Canvas/DrawerCloseUp/CloseButton"}, 65},
+                        {{"click " + kBar + "Slot[0]", "click Canvas/Projector"}, 66},
+                        {Join({{"click Canvas/Cabinet"}, Repeat("click Canvas/LockCloseUp/Lock/Tile0", 2),
+                               Repeat("click Canvas/LockCloseUp/Lock/Tile1", 3), Repeat("click Canvas/LockCloseUp/Lock/Tile2", 3),
+                               Repeat("click Canvas/LockCloseUp/Lock/Tile3", 3), {"wait 2 seconds"}}), 66},
+                        {{"click Canvas/Key", "click " + kBar + "Slot[0]", "click Canvas/Door"}, 0}}},
+    {23, {67, 68, 69}, {{{}, 67},
+                        // the faint card looked at before the magnifier is found
+                        {{"click Canvas/WallA/BreadBox", "click Canvas/BreadBoxCloseUp/Card", "click Canvas/BreadBoxCloseUp/CloseButton"}, 67},
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Loupe"}, 68},
+                        {{"click Canvas/WallB/TurnLeft", "click Canvas/WallA/BreadBox", "click " + kBar + "Slot[0]",
+                          "click Canvas/BreadBoxCloseUp/Card", "click Canvas/BreadBoxCloseUp/CloseButton"}, 69},
+                        {Join({{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Timer"}, Repeat("click Canvas/TimerCloseUp/HourButton", 4),
+                               Repeat("click Canvas/TimerCloseUp/MinuteButton", 6), {"wait 1.2 seconds"}}), 69},
+                        {{"click Canvas/WallB/KeyOven", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]",
+                          "click Canvas/WallA/Door"}, 0}}},
+    {24, {70, 71, 72}, {{{}, 70},
+                        // the scale in the dark stays shut
+                        {{"click Canvas/WallA/Scale"}, 70},
+                        {{"click Canvas/WallA/Cabinet", "click Canvas/CabinetCloseUp/Matches", "click Canvas/CabinetCloseUp/CloseButton"}, 71},
+                        {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Lamp", "click Canvas/WallB/TurnLeft"}, 72},
+                        {{"click Canvas/WallA/Scale", "click Canvas/ScaleCloseUp/Weights/Up1", "click Canvas/ScaleCloseUp/Weights/Up6",
+                          "click Canvas/ScaleCloseUp/Weights/Down7", "click Canvas/ScaleCloseUp/Weights/Up2", "click Canvas/ScaleCloseUp/Weights/Up3",
+                          "click Canvas/ScaleCloseUp/Weights/Down5", "wait 1 seconds"}, 72},
+                        {{"click Canvas/WallA/KeyScale", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {25, {73, 74, 75}, {{{}, 73},
+                        {{"click Canvas/WallA/Drawer", "click Canvas/DrawerCloseUp/Battery", "click Canvas/DrawerCloseUp/CloseButton"}, 74},
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Radio"}, 75},
+                        {{"click Canvas/WallA/Radio", "click Canvas/DialCloseUp/Lock/Dial/Ni", "click Canvas/DialCloseUp/Lock/Dial/Step2",
+                          "click Canvas/DialCloseUp/Lock/Dial/Step2", "click Canvas/DialCloseUp/Lock/Dial/Shun", "click Canvas/DialCloseUp/Lock/Dial/Step1",
+                          "wait 2 seconds", "click Canvas/WallA/KeyRadio", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {26, {76, 77, 78}, {{{}, 76},
+                        {{"click Canvas/WallA/Pocket", "click Canvas/WallA/BallYellow"}, 76},
+                        // the green ball is the last of the three: the scoreboard's hint comes next
+                        {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cushion", "click Canvas/WallB/KeyCue", "click " + kBar + "Slot[2]",
+                          "click Canvas/WallB/Cabinet", "click Canvas/WallB/BallGreen"}, 77},
+                        {{"click Canvas/WallB/Rack", "click " + kBar + "Slot[0]", "click Canvas/RackCloseUp/Panel/Hole0", "click " + kBar + "Slot[1]",
+                          "click Canvas/RackCloseUp/Panel/Hole1", "click " + kBar + "Slot[2]", "click Canvas/RackCloseUp/Panel/Hole2",
+                          "wait 2 seconds"}, 0}}},
+    {27, {79, 80, 81}, {{{}, 79},
+                        // the set clicked before its sending key is found: the pad stays shut
+                        {{"click Canvas/Telegraph"}, 79},
+                        {{"click Canvas/Toolbox", "click Canvas/ToolboxCloseUp/Cap", "click Canvas/ToolboxCloseUp/CloseButton"}, 80},
+                        {{"click " + kBar + "Slot[0]", "click Canvas/Telegraph"}, 81},
+                        {{"click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeyEight",
+                          "click Canvas/KeypadCloseUp/Keypad/KeyOne", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 1.2 seconds"}, 0}}},
+    {28, {82, 83, 84}, {{{}, 82},
+                        {{"click Canvas/WallA/SugarSack", "click Canvas/WallA/Key"}, 83},
+                        {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/SweetTin"}, 84},
+                        {Join({{"click Canvas/TinCloseUp/CloseButton", "click Canvas/WallB/TurnLeft", "click Canvas/WallA/JarCase"},
+                               Repeat("click Canvas/LockCloseUp/Lock/JarTriangle", 2), Repeat("click Canvas/LockCloseUp/Lock/JarCircle", 3),
+                               {"click Canvas/LockCloseUp/Lock/JarSquare", "wait 1.2 seconds"}}), 0}}},
+    {29, {85, 86, 87}, {{{}, 85},
+                        {{"click Canvas/WallA/GrainSack", "click Canvas/SackCloseUp/Screwdriver", "click Canvas/SackCloseUp/CloseButton"}, 86},
+                        {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Millstone"}, 87},
+                        // the gears turned and the first lock open: the door is still shut
+                        {{"click Canvas/WallB/KeyOne", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door",
+                          "click Canvas/WallA/GearBox", "click Canvas/LockCloseUp/Lock/Piece4", "click Canvas/LockCloseUp/Lock/Piece4",
+                          "wait 1.2 seconds"}, 87},
+                        {{"click Canvas/WallA/KeyTwo", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {30, {88, 89, 90}, {{{}, 88},
+                        {{"click Canvas/WallA/Locker", "click Canvas/LockerCloseUp/RustyKey", "click Canvas/LockerCloseUp/Lens",
+                          "click Canvas/LockerCloseUp/CloseButton", "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[1]",
+                          "click Canvas/WallB/Lamp"}, 89},
+                        {{"click Canvas/WallB/Window", "click Canvas/ScopeCloseUp/CloseButton"}, 90},
+                        {Join({{"click Canvas/WallB/Chest", "click Canvas/FlagCloseUp/Flags/FlagTriangle", "click Canvas/FlagCloseUp/Flags/FlagSquare",
+                                "click Canvas/FlagCloseUp/Flags/FlagSwallow", "wait 1.2 seconds",
+                                "click Canvas/WallB/KeyChest", "click Canvas/WallB/TurnLeft", "click Canvas/WallA/Panel"},
+                               Repeat("click Canvas/GaugeCloseUp/Lock/GaugeCircle", 3), {"click Canvas/GaugeCloseUp/Lock/GaugeTriangle"},
+                               Repeat("click Canvas/GaugeCloseUp/Lock/GaugeSquare", 4),
+                               {"wait 1.2 seconds", "click Canvas/WallA/KeyGauge", "click " + kBar + "Slot[1]", "click Canvas/WallA/Door",
+                                "click " + kBar + "Slot[2]", "click Canvas/WallA/Door"}}), 0}}},
+    {31, {91, 92, 93}, {{{}, 91},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Dresser", "click Canvas/DrawerCloseUp/Matches",
+                             "click Canvas/DrawerCloseUp", "click Canvas/WallB/TurnLeft"}, 92},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Lantern"}, 93},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Strongbox", "click Canvas/KeypadCloseUp/Keypad/KeyTwo",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEight", "click Canvas/KeypadCloseUp/Keypad/KeyZero",
+                             "click Canvas/KeypadCloseUp/Keypad/KeySix", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
+                             "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {32, {94, 95, 96}, {{{}, 94},
+                           {{"click Canvas/WallA/Bench", "click Canvas/BenchCloseUp/Screwdriver", "click Canvas/BenchCloseUp"}, 95},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Cover"}, 96},
+                           {Join({{"click Canvas/WallB/Mosaic"}, Repeat("click Canvas/JigsawCloseUp/Tiles/Tile1", 3),
+                                  Repeat("click Canvas/JigsawCloseUp/Tiles/Tile3", 2), {"click Canvas/JigsawCloseUp/Tiles/Tile5"},
+                                  Repeat("click Canvas/JigsawCloseUp/Tiles/Tile7", 2), Repeat("click Canvas/JigsawCloseUp/Tiles/Tile8", 3),
+                                  {"wait 2 seconds", "click Canvas/WallB/SmallKey"}}), 96},
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/CelloCase", "click Canvas/WallB/CelloKey",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {33, {97, 98, 99}, {{{}, 97},
+                           {{"click Canvas/WallA/Ladder", "click Canvas/WallA/LadderSpot"}, 98},
+                           {{"click Canvas/WallA/Box", "click Canvas/RecipeCloseUp"}, 99},
+                           {Join({{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cabinet"}, Repeat("click Canvas/LockCloseUp/Lock/Add0", 4),
+                                  Repeat("click Canvas/LockCloseUp/Lock/Add1", 3), {"click Canvas/LockCloseUp/Lock/Add2", "wait 2 seconds",
+                                  "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}}), 0}}},
+    // the latch first: the other chain's hints stay the ones to read
+    {34, {100, 101, 102}, {{{}, 100},
+                           {{"click Canvas/WallA/Latch", "click Canvas/LatchCloseUp/Panel/ButtonL", "click Canvas/LatchCloseUp/Panel/ButtonF",
+                             "click Canvas/LatchCloseUp/Panel/ButtonP", "click Canvas/LatchCloseUp/Panel/ButtonS", "wait 2 seconds"}, 100},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Counter", "click Canvas/DrawerCloseUp/Spatula",
+                             "click Canvas/DrawerCloseUp", "click " + kBar + "Slot[0]", "click Canvas/WallB/LooseTile"}, 101},
+                           {{"click Canvas/WallB/TileSafe", "click Canvas/SlideCloseUp/Lock/CellBL", "click Canvas/SlideCloseUp/Lock/CellBM",
+                             "wait 1 seconds", "click Canvas/SlideCloseUp/Lock/CellTL", "click Canvas/SlideCloseUp/Lock/CellBL", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellTM", "click Canvas/SlideCloseUp/Lock/CellTL", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellBM", "click Canvas/SlideCloseUp/Lock/CellTM", "wait 1 seconds",
+                             "click Canvas/SlideCloseUp/Lock/CellBR", "click Canvas/SlideCloseUp/Lock/CellBM", "wait 2 seconds",
+                             "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock"}, 0}}},
     {35, {200, 201, 202}, {{{}, 200},
                            // the drawer searched, the screwdriver in the bar: the chest still to open
                            {{"click Canvas/WallA/Drawer", "click Canvas/DrawerCloseUp/Screwdriver",
                              "click Canvas/DrawerCloseUp/CloseButton"}, 200},
-                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/HerbChest",
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/FumeCupboard",
                              "click Canvas/CardCloseUp/CloseButton", "click Canvas/WallB/TurnLeft"}, 201},
                            {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
                              "click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeySeven",
@@ -141,27 +277,35 @@ const std::vector<Room> kRooms = {
                              "wait 2 seconds"}, 202},
                            {{"click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
     {36, {203, 204, 205}, {{{}, 203},
-                           {{"click Canvas/WallA/TurnRight", "press Canvas/WallB/Bench", "drag Canvas/WallB/BenchSpot",
-                             "release Canvas/WallB/BenchSpot"}, 204},
+                           {{"click Canvas/WallA/TurnRight", "press Canvas/WallB/Armchair", "drag Canvas/WallB/ArmchairSpot",
+                             "release Canvas/WallB/ArmchairSpot"}, 204},
                            // the key turned, the score not looked at yet
-                           {{"click Canvas/WallB/Case", "click Canvas/CaseCloseUp/Key", "click Canvas/CaseCloseUp/CloseButton",
+                           {{"click Canvas/WallB/HatBox", "click Canvas/HatBoxCloseUp/Key", "click Canvas/HatBoxCloseUp/CloseButton",
                              "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 204},
-                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Stand", "click Canvas/ScoreCloseUp/CloseButton",
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Mantel", "click Canvas/ScoreCloseUp/CloseButton",
                              "click Canvas/WallB/TurnLeft"}, 205},
                            {{"click Canvas/WallA/Piano", "click Canvas/PianoCloseUp/Panel/KeyGreen", "click Canvas/PianoCloseUp/Panel/KeyRed",
                              "click Canvas/PianoCloseUp/Panel/KeyYellow", "click Canvas/PianoCloseUp/Panel/KeyBlue", "wait 2 seconds"}, 0}}},
 };
 
-// The hint window holds one entry per hint of the built-in list, in list order: the entry of hint
-// `id` is its position there (the ids need not run without gaps).
-int EntryOf(const fs::path& tipList, int id) {
-    std::ifstream in(tipList);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::regex idKey("\"Id\":(\\d+)");
-    int position = 0;
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), idKey); it != std::sregex_iterator(); ++it, ++position)
-        if (std::stoi((*it)[1]) == id) return position;
-    ADD_FAILURE() << "hint " << id << " is not in " << tipList;
+// The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
+// hint's entry is its place in that list, which is its id less one only while the ids run without
+// gaps.
+int EntryOf(int id) {
+    static const std::vector<int> ids = [] {
+        const fs::path list = fs::path(LR_WALKTHROUGH_FIXTURES).parent_path().parent_path().parent_path().parent_path() /
+                              "assets/Resources/Jsons/Tip.json";
+        std::ifstream in(list);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::regex idKey("\"Id\":([0-9]+)");
+        std::vector<int> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), idKey); it != std::sregex_iterator(); ++it)
+            found.push_back(std::stoi((*it)[1].str()));
+        return found;
+    }();
+    for (size_t place = 0; place < ids.size(); ++place)
+        if (ids[place] == id) return static_cast<int>(place);
+    ADD_FAILURE() << "hint " << id << " is not in the built-in hint list";
     return -1;
 }
 
@@ -169,7 +313,7 @@ int EntryOf(const fs::path& tipList, int id) {
 void ExpectWindowAt(std::ostream& script, const Room& room, int openAt, const fs::path& tipList) {
     script << "click UICanvas/Top_Panel/HintButton\nexpect active UICanvas/TiShi_Panel/Frame/BG\n";
     for (int id : room.tips) {
-        const std::string entry = kGrid + "Tip[" + std::to_string(EntryOf(tipList, id)) + "]";
+        const std::string entry = kGrid + "Tip[" + std::to_string(EntryOf(id)) + "]";
         if (openAt == 0 || id < openAt)
             script << "expect visible " << entry << "/Done\nexpect inactive " << entry << "/Fold\n";
         else if (id == openAt)
@@ -192,7 +336,7 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         fs::copy_file(fixtures / "all_hints/Tip.json", data / "Tip.json", fs::copy_options::overwrite_existing);
         std::ostringstream script;
         script << "click UICanvas/Home_Panel/StartButton\n";
-        for (int page = 1; page * 25 < room.level; ++page) script << "click UICanvas/Level_Panel/NextPage\n";
+        for (int page = 0; page < (room.level - 1) / kCellsPerPage; ++page) script << "click UICanvas/Level_Panel/NextPage\n";
         script << "click UICanvas/Level_Panel/ChangLevel_Grid/Level[" << room.level - 1 << "]\nwait 2 frames\nexpect scene Level"
                << room.level << "\n";
         for (const Step& step : room.steps) {

@@ -1,6 +1,7 @@
 // The rooms' data: a picture a story swaps in (ChangeSprite, which sizes its image to the sprite)
 // has the size of the image it replaces, so that an opened chest keeps the closed chest's place
-// and size; the classroom's box on the wall shows its knobs where the player set them.
+// and size; a slider lock's box in the room (the classroom's, the cabin's sea chest) shows its
+// knobs where the player set them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,33 +65,42 @@ TEST(RoomPictures, ASwappedPictureHasTheSizeOfTheImageItReplaces) {
     EXPECT_GT(checked, 0) << "the rooms swap at least one picture";
 }
 
-TEST(RoomPictures, TheClassroomBoxShowsTheKnobsWhereThePlayerSetThem) {
-    engine::Engine e;
-    e.application().persistentDataPath = sdltest::TempDir("room-pictures").string();
-    app::AddResourceRoots(e.resources(), {});
-    app::RegisterAllTypes(e.registry());
-    e.LoadSceneNow("Start");
-    e.Tick(1 / 60.0f);
-    e.LoadSceneNow("Level16");
-    e.Tick(1 / 60.0f);
-    engine::Transform* room = engine::GameObject::Find("Canvas")->transform();
-    auto slider = [&](const std::string& path) {
-        engine::Transform* t = room->Find(path);
-        return t ? t->GetComponent<engine::Slider>() : nullptr;
+TEST(RoomPictures, ASliderBoxInTheRoomShowsTheKnobsWhereThePlayerSetThem) {
+    struct Box {
+        std::string scene, knobs;  // the knobs' path, followed by the slider's number
     };
-    const float set[] = {5, 0, 9};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE("slider " + std::to_string(i));
-        engine::Slider* lock = slider("LockCloseUp/Panel/Slider" + std::to_string(i));
-        engine::Slider* picture = slider("SliderBox/Knobs" + std::to_string(i));
-        ASSERT_TRUE(lock && picture);
-        EXPECT_FALSE(picture->IsInteractable()) << "the picture is no control";
-        const float knobAtStart = picture->handleRect->anchorMin().y;
-        lock->set_value(set[i]);
+    const Box boxes[] = {{"Level16", "SliderBox/Knobs"}, {"Level21", "WallB/SeaChest/Knobs/Knobs"}};
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.scene);
+        engine::Engine e;
+        e.application().persistentDataPath = sdltest::TempDir("room-pictures").string();
+        app::AddResourceRoots(e.resources(), {});
+        app::RegisterAllTypes(e.registry());
+        e.LoadSceneNow("Start");
         e.Tick(1 / 60.0f);
-        EXPECT_EQ(picture->value(), set[i]);
-        EXPECT_FLOAT_EQ(picture->handleRect->anchorMin().y, set[i] / 9) << "the knob stands at the value";
-        if (set[i] != 0) EXPECT_NE(picture->handleRect->anchorMin().y, knobAtStart);
+        e.LoadSceneNow(box.scene);
+        e.Tick(1 / 60.0f);
+        engine::Transform* room = engine::GameObject::Find("Canvas")->transform();
+        auto slider = [&](const std::string& path) {
+            engine::Transform* t = room->Find(path);
+            return t ? t->GetComponent<engine::Slider>() : nullptr;
+        };
+        const float set[] = {5, 0, 9};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE("slider " + std::to_string(i));
+            engine::Slider* lock = slider("LockCloseUp/Panel/Slider" + std::to_string(i));
+            engine::Slider* picture = slider(box.knobs + std::to_string(i));
+            ASSERT_TRUE(lock && picture);
+            EXPECT_FALSE(picture->IsInteractable()) << "the picture is no control";
+            const float knobAtStart = picture->handleRect->anchorMin().y;
+            lock->set_value(set[i]);
+            e.Tick(1 / 60.0f);
+            EXPECT_EQ(picture->value(), set[i]);
+            EXPECT_FLOAT_EQ(picture->handleRect->anchorMin().y, set[i] / 9) << "the knob stands at the value";
+            if (set[i] != 0) {
+                EXPECT_NE(picture->handleRect->anchorMin().y, knobAtStart);
+            }
+        }
     }
 }
 

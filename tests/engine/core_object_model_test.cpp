@@ -1,6 +1,8 @@
 // References, destruction, finding by name and hierarchy order of queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core_probe.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -138,6 +140,41 @@ TEST_F(ObjectModel, RectTransformOffsetsAndStretch) {
     rt->GetWorldCorners(corners);
     EXPECT_FLOAT_EQ(corners[0].x, -500 + 10);
     EXPECT_FLOAT_EQ(corners[2].y, 1000 - 40);
+}
+
+// A stretched rectangle read before each change it depends on (its own fields, its parent's
+// size, another parent) shows the change at the next read.
+TEST_F(ObjectModel, AStretchedRectFollowsEveryChangeItDependsOn) {
+    GameObject* parent = GameObject::Create("Panel", true);
+    GameObject* other = GameObject::Create("Other", true);
+    other->rectTransform()->set_sizeDelta({300, 400});
+    GameObject* child = GameObject::Create("Inner", parent->transform(), true);
+    RectTransform* rt = child->rectTransform();
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({1, 1});
+    rt->set_sizeDelta({0, 0});
+    const std::pair<std::function<void()>, Rect> steps[] = {
+        {[&] { parent->rectTransform()->set_sizeDelta({1000, 2000}); }, {-500, -1000, 1000, 2000}},
+        {[&] { rt->set_sizeDelta({-100, 0}); }, {-450, -1000, 900, 2000}},
+        {[&] { rt->set_pivot({0, 0}); }, {0, 0, 900, 2000}},
+        {[&] { rt->set_anchorMax({0.5f, 1}); }, {0, 0, 400, 2000}},
+        {[&] { child->transform()->SetParent(other->transform(), false); }, {0, 0, 50, 400}},
+    };
+    for (const auto& [change, expected] : steps) {
+        (void)rt->rect();  // read before the change
+        change();
+        Rect r = rt->rect();
+        EXPECT_FLOAT_EQ(r.x, expected.x);
+        EXPECT_FLOAT_EQ(r.y, expected.y);
+        EXPECT_FLOAT_EQ(r.width, expected.width);
+        EXPECT_FLOAT_EQ(r.height, expected.height);
+    }
+    // Under a plain transform a rectangle is just its size.
+    GameObject* plain = GameObject::Create("Plain");
+    EXPECT_EQ(plain->rectTransform(), nullptr);
+    child->transform()->SetParent(plain->transform(), false);
+    EXPECT_FLOAT_EQ(rt->rect().width, -100);
+    EXPECT_FLOAT_EQ(rt->rect().height, 0);
 }
 
 }  // namespace

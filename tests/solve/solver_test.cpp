@@ -1,12 +1,19 @@
 // The room solver on small fixture rooms (tests/solve/fixtures): a room solved in three actions,
-// one with a dead end (the key used up in the drawer), one that cannot be finished, a slider
-// lock, a budget too small; the written solution replayed by the game's --walkthrough; the room
-// notes.
+// one with a dead end (the key used up in the drawer), one whose losing path goes on past its
+// first stuck state (a lid to crack once the key is jammed), one that cannot be finished, a slider
+// lock, a budget too small; the reports as recorded (tests/solve/expected) whether each try starts
+// from a forked snapshot or from a fresh game, with any number of jobs; the written solution
+// replayed by the game's --walkthrough; no copy of the game left waiting once a search ends; the
+// room notes.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -60,6 +67,11 @@ TEST_F(Solver, EachFixtureRoomGetsItsVerdictAndExitCode) {
          {"SolveDeadEnd: solvable in 3 actions", "1 DEAD END",
           "dead end: click the key, then use the key brass on the drawer\n"},
          ""},
+        // Only the first stuck state of a losing path is a dead end, not the ones after it.
+        {{"SolveDeepDeadEnd"},
+         1,
+         {"1 DEAD END (2 stuck states in all)", "dead end: click the key, then use the key brass on the drawer\n"},
+         "then click the lid"},
         {{"SolveStuck"}, 1, {"SolveStuck: NOT SOLVABLE"}, "solvable in"},
         // A slider takes a press at each of its values.
         {{"SolveSlider"}, 0, {"solution: set the slider in the panel to 2, then click the door tri"}, ""},
@@ -81,6 +93,51 @@ TEST_F(Solver, EachFixtureRoomGetsItsVerdictAndExitCode) {
     }
 }
 
+// The report without its counts of states and its solution (tests/solve/expected/README.md).
+std::string Recorded(const std::string& report) {
+    std::string out = std::regex_replace(report, std::regex(", [0-9]+ states? explored"), "");
+    out = std::regex_replace(out, std::regex(" \\([0-9]+ stuck states? in all\\)"), "");
+    return std::regex_replace(out, std::regex("  (solution|walkthrough): [^\n]*\n"), "");
+}
+
+TEST_F(Solver, EverySearchWaySaysWhatIsRecordedForTheFixtureRooms) {
+    std::ifstream in(fs::path(LR_SOLVE_EXPECTED) / "fixtures.txt");
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> roots{kFixtures};
+    std::vector<solve::Room> rooms;
+    solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
+    for (solve::SearchWay way : {solve::SearchWay{true, 1}, solve::SearchWay{false, 1}, solve::SearchWay{false, 3}}) {
+        std::string said;
+        for (const solve::Room& room : rooms) {
+            solve::RoomResult r = solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), 100, way);
+            said += solve::Report(r, 100);
+        }
+        EXPECT_EQ(Recorded(said), expected) << "fresh games: " << way.replayFromFreshGame << ", jobs " << way.jobs;
+    }
+    // And the command line, its rooms searched at once.
+    EXPECT_EQ(Recorded(Solve({"--jobs", "3"}).out), expected);
+}
+
+// The copies of the game kept waiting in their states are all let go when a search ends, also
+// when it stops at its budget with states still waiting: none is left behind.
+TEST_F(Solver, NoCopyOfTheGameOutlivesASearch) {
+    std::vector<std::string> roots{kFixtures};
+    std::vector<solve::Room> rooms;
+    solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
+    for (size_t budget : {2, 4, 100})
+        for (int jobs : {1, 3}) {
+            const solve::Room& room = rooms.at(1);  // the room with a dead end, a dozen states
+            solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), budget,
+                              solve::SearchWay{false, jobs});
+            int status = 0;
+            const pid_t child = ::waitpid(-1, &status, WNOHANG);
+            const int error = errno;
+            EXPECT_EQ(child, -1) << "budget " << budget << ", jobs " << jobs;
+            EXPECT_EQ(error, ECHILD) << "budget " << budget << ", jobs " << jobs;
+        }
+}
+
 TEST_F(Solver, BadUsageExitsTwoWithTheReason) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"NoSuchRoom"}, "\"NoSuchRoom\" is no level of the level list"},
@@ -88,6 +145,8 @@ TEST_F(Solver, BadUsageExitsTwoWithTheReason) {
         {{"--budget", "0"}, "--budget needs a number of states above 0"},
         {{"--budget"}, "--budget needs a value"},
         {{"--fast"}, "unknown option \"--fast\""},
+        {{"--jobs", "0"}, "--jobs needs a number above 0"},
+        {{"--jobs", "2x"}, "--jobs needs a number above 0"},
     };
     for (const auto& [args, reason] : cases) {
         SolveRun run = Solve(args);

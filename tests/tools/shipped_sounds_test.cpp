@@ -84,8 +84,8 @@ const Expected kSounds[] = {
     {"Audio/Ambience/RoomTone.wav", 4, 30, true},
     {"Audio/Ambience/Wind.wav", 4, 30, true},
     {"Audio/Ambience/HomeTheme.wav", 8, 60, true},
-    {"Audio/Ambience/Apothecary.wav", 4, 30, true},
-    {"Audio/Ambience/MusicRoom.wav", 4, 30, true},
+    {"Audio/Ambience/ChemLab.wav", 4, 30, true},
+    {"Audio/Ambience/Parlour.wav", 4, 30, true},
 };
 
 const fs::path kGenerated = fs::path(LR_GENERATED_ASSETS_DIR) / "Resources";

@@ -1,8 +1,12 @@
 // The breadth-first search of one room: from the room as entered, every move of every state
-// reached (each state replayed from a fresh game), until every reachable state is known or the
-// budget of states is spent. Then the states from which the door can still be passed are marked
-// backwards from the goal; every other reachable state is stuck, and the first stuck state on
-// each shortest path is a dead end.
+// reached, until every reachable state is known or the budget of states is spent. Each try of a
+// move starts from a snapshot of the game in its state, a forked copy of the process (forked_task.h):
+// the copy that first reached the state waits in it for the state's turn, or else a copy of the
+// game as entered is taken along the state's path; several states are expanded at once on
+// several cores. For comparison, each try may instead start from a fresh game replaying the
+// state's path. Then the states from which the door can still be passed are marked backwards
+// from the goal; every other reachable state is stuck, and the first stuck state on each
+// shortest path is a dead end.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +44,14 @@ struct RoomResult {
     bool Clean() const { return outcome == Outcome::Solved && deadEnds.empty(); }
 };
 
-RoomResult SearchRoom(const SessionSetup& setup, const Room& room, const RoomNotes& notes, size_t budget);
+// How the tries are made.
+struct SearchWay {
+    bool replayFromFreshGame = false;  // a new game for every try, in place of a forked snapshot
+    int jobs = 1;                      // states expanded at once (forked snapshots only)
+};
+
+RoomResult SearchRoom(const SessionSetup& setup, const Room& room, const RoomNotes& notes, size_t budget,
+                      SearchWay way = {});
 
 // "click the magnifier, then use the magnifier on the painting"
 std::string DescribePath(const std::vector<PlayedMove>& path);

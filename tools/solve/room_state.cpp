@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +60,33 @@ void Fields(const engine::Component& c, std::string& out) {
     }
 }
 
+template <class T>
+const T* As(const engine::Component* c) {
+    return dynamic_cast<const T*>(c);
+}
+
+// Which of the kinds below a component is. That depends on its type alone, so it is found once
+// for each type: a description visits every component of the room, and the casts were most of
+// its cost.
+struct Kinds {
+    bool behaviour, graphic, image, text, group, button, chart, slider, lock;
+};
+
+const Kinds& KindsOf(const engine::Component& c) {
+    static std::unordered_map<std::type_index, Kinds> known;
+    auto [it, added] = known.try_emplace(std::type_index(typeid(c)));
+    if (added) {
+        const engine::Component* p = &c;
+        it->second = {As<engine::Behaviour>(p) != nullptr,     As<engine::Graphic>(p) != nullptr,
+                      As<engine::Image>(p) != nullptr,         As<engine::Text>(p) != nullptr,
+                      As<engine::CanvasGroup>(p) != nullptr,   As<engine::Button>(p) != nullptr,
+                      As<flowchart::Flowchart>(p) != nullptr,  As<engine::Slider>(p) != nullptr,
+                      As<YaChiEntity>(p) || As<TuXing>(p) || As<TuXingSuoManager>(p) || As<XianHouSuoMgr>(p) ||
+                          As<ZhongMgr>(p) || As<ColorQiouMgr>(p) || As<YaChiComponent>(p)};
+    }
+    return it->second;
+}
+
 void Describe(const GameObject& go, std::string& out) {
     if (!go.IsAlive()) return;
     out += go.name();
@@ -70,35 +99,39 @@ void Describe(const GameObject& go, std::string& out) {
     for (const auto& component : go.Components()) {
         const engine::Component* c = component.get();
         if (!c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<const engine::Behaviour*>(c); b && !b->enabled()) out += "!off";
-        if (auto* g = dynamic_cast<const engine::Graphic*>(c)) {
+        const Kinds& k = KindsOf(*c);
+        if (k.behaviour && !As<engine::Behaviour>(c)->enabled()) out += "!off";
+        if (auto* g = k.graphic ? As<engine::Graphic>(c) : nullptr) {
             const engine::Color& col = g->color();
             out += "|g" + std::to_string(Round(col.r, 1 / 32.f)) + "," + std::to_string(Round(col.g, 1 / 32.f)) + "," +
                    std::to_string(Round(col.b, 1 / 32.f)) + "," + std::to_string(Round(col.a, 1 / 32.f)) +
                    (g->raycastTarget() ? "r" : "");
         }
-        if (auto* image = dynamic_cast<const engine::Image*>(c); image && image->sprite())
+        if (auto* image = k.image ? As<engine::Image>(c) : nullptr; image && image->sprite())
             out += "|s" + image->sprite()->sheetPath + ":" + image->sprite()->name;
-        if (auto* text = dynamic_cast<const engine::Text*>(c)) out += "|t" + text->text();
-        if (auto* group = dynamic_cast<const engine::CanvasGroup*>(c))
+        if (auto* text = k.text ? As<engine::Text>(c) : nullptr) out += "|t" + text->text();
+        if (auto* group = k.group ? As<engine::CanvasGroup>(c) : nullptr)
             out += "|f" + std::to_string(Round(group->alpha(), 1 / 32.f)) + (group->interactable() ? "i" : "") +
                    (group->blocksRaycasts() ? "b" : "");
-        if (auto* button = dynamic_cast<const engine::Button*>(c)) out += button->interactable() ? "|bi" : "|b";
-        if (auto* chart = dynamic_cast<const flowchart::Flowchart*>(c))
+        if (auto* button = k.button ? As<engine::Button>(c) : nullptr) out += button->interactable() ? "|bi" : "|b";
+        if (auto* chart = k.chart ? As<flowchart::Flowchart>(c) : nullptr)
             for (const auto& var : chart->Variables())
                 out += "|v" + var.name + "=" + flowchart::ToDisplayString(var.value);
-        if (auto* slider = dynamic_cast<const engine::Slider*>(c)) out += "|l" + std::to_string(slider->value());
+        if (auto* slider = k.slider ? As<engine::Slider>(c) : nullptr) out += "|l" + std::to_string(slider->value());
         // What the locks keep beyond what they show: selections, running slides, entered orders.
-        if (auto* tooth = dynamic_cast<const YaChiEntity*>(c)) out += tooth->IsClick ? "|c" : "|n";
-        if (auto* piece = dynamic_cast<const TuXing*>(c))
-            out += std::string("|p") + (piece->IsClick ? "c" : "n") + (piece->IsMoving() ? "m" : "");
-        if (auto* pattern = dynamic_cast<const TuXingSuoManager*>(c))
-            out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) + (pattern->IsTrueOrder ? "t" : "");
-        if (auto* sequence = dynamic_cast<const XianHouSuoMgr*>(c)) out += "|q" + sequence->CurrNum;
-        if (auto* clock = dynamic_cast<const ZhongMgr*>(c)) out += "|h" + std::to_string(clock->MatchZhens.size());
-        if (auto* balls = dynamic_cast<const ColorQiouMgr*>(c)) out += "|o" + std::to_string(balls->_matchList.size());
-        if (auto* jaw = dynamic_cast<const YaChiComponent*>(c))
-            out += "|j" + std::to_string(jaw->UpNum()) + "," + std::to_string(jaw->DownNum());
+        if (k.lock) {
+            if (auto* tooth = As<YaChiEntity>(c)) out += tooth->IsClick ? "|c" : "|n";
+            if (auto* piece = As<TuXing>(c))
+                out += std::string("|p") + (piece->IsClick ? "c" : "n") + (piece->IsMoving() ? "m" : "");
+            if (auto* pattern = As<TuXingSuoManager>(c))
+                out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) +
+                       (pattern->IsTrueOrder ? "t" : "");
+            if (auto* sequence = As<XianHouSuoMgr>(c)) out += "|q" + sequence->CurrNum;
+            if (auto* clock = As<ZhongMgr>(c)) out += "|h" + std::to_string(clock->MatchZhens.size());
+            if (auto* balls = As<ColorQiouMgr>(c)) out += "|o" + std::to_string(balls->_matchList.size());
+            if (auto* jaw = As<YaChiComponent>(c))
+                out += "|j" + std::to_string(jaw->UpNum()) + "," + std::to_string(jaw->DownNum());
+        }
         out += "|";
         Fields(*c, out);
     }

@@ -1,12 +1,19 @@
 #include "solver.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <charconv>
+#include <deque>
+#include <optional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "app/walkthrough/walkthrough_script.h"
 #include "engine/log.h"
+#include "forked_task.h"
 #include "room_notes.h"
 #include "room_search.h"
 #include "solve_report.h"
@@ -17,11 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: lockedrooms-solve [--assets DIR]... [--budget STATES] [--write-walkthrough DIR] [LEVEL ...]\n";
+    "usage: lockedrooms-solve [--assets DIR]... [--budget STATES] [--jobs N] [--write-walkthrough DIR] [LEVEL "
+    "...]\n";
 
 struct Options {
     std::vector<std::string> assetRoots;
     size_t budget = kDefaultBudget;
+    int jobs = 0;  // the cores this process may use
     std::string walkthroughDir;
     std::vector<std::string> levels;
 };
@@ -42,6 +51,11 @@ Options Parse(const std::vector<std::string>& args) {
             auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.budget);
             if (ec != std::errc() || p != v.data() + v.size() || o.budget == 0)
                 throw std::invalid_argument("--budget needs a number of states above 0, not \"" + v + "\"");
+        } else if (a == "--jobs") {
+            const std::string& v = value();
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.jobs);
+            if (ec != std::errc() || p != v.data() + v.size() || o.jobs <= 0)
+                throw std::invalid_argument("--jobs needs a number above 0, not \"" + v + "\"");
         } else if (a == "--write-walkthrough") {
             o.walkthroughDir = value();
         } else if (!a.empty() && a[0] == '-') {
@@ -69,6 +83,63 @@ struct ScratchFolder {
         fs::remove_all(path, ec);
     }
 };
+
+int UsableCores() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+// What the search of one room says: its report and, when solved, its walkthrough.
+struct RoomAnswer {
+    std::string report, walkthrough;
+    bool fault = false, undecided = false;
+};
+
+RoomAnswer SearchOne(const SessionSetup& setup, const Options& options, const Room& room, int jobs) {
+    RoomAnswer answer;
+    RoomNotes notes;
+    try {
+        notes = LoadRoomNotes(options.assetRoots, room.scene);
+    } catch (const app::WalkthroughSyntaxError& e) {
+        answer.report = room.scene + ": not searched: " + e.what() + "\n";
+        answer.fault = true;
+        return answer;
+    }
+    RoomResult result;
+    try {
+        result = SearchRoom(setup, room, notes, options.budget, SearchWay{false, jobs});
+    } catch (const std::exception& e) {  // the data folder cannot be written, for one
+        result.room = room;
+        result.failure = e.what();
+    }
+    answer.report = Report(result, options.budget);
+    if (result.outcome == RoomResult::Outcome::BudgetExceeded)
+        answer.undecided = true;
+    else if (!result.Clean())
+        answer.fault = true;
+    if (result.outcome == RoomResult::Outcome::Solved) answer.walkthrough = SolutionWalkthrough(result);
+    return answer;
+}
+
+std::string Pack(const RoomAnswer& a) {
+    Packer p;
+    p.Str(a.report);
+    p.Str(a.walkthrough);
+    p.Int(a.fault);
+    p.Int(a.undecided);
+    return p.bytes();
+}
+
+RoomAnswer Unpack(std::string bytes) {
+    Unpacker u(std::move(bytes));
+    RoomAnswer a;
+    a.report = u.Str();
+    a.walkthrough = u.Str();
+    a.fault = u.Int() != 0;
+    a.undecided = u.Int() != 0;
+    return a;
+}
 
 bool WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream outFile(file, std::ios::binary);
@@ -111,31 +182,36 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
 
     engine::Debug::SetPrintToConsole(false);
+    const int jobs = options.jobs > 0 ? options.jobs : UsableCores();
     bool fault = false, undecided = false;
-    for (const Room& room : chosen) {
-        RoomNotes notes;
-        try {
-            notes = LoadRoomNotes(options.assetRoots, room.scene);
-        } catch (const app::WalkthroughSyntaxError& e) {
-            out << room.scene << ": not searched: " << e.what() << "\n";
-            fault = true;
-            continue;
+    // Each room in a forked copy of this process with a data folder of its own, `jobs` at a time,
+    // the reports written in the order of the rooms.
+    std::deque<std::pair<Room, std::optional<ForkedTask>>> running;
+    size_t next = 0;
+    while (next < chosen.size() || !running.empty()) {
+        while (next < chosen.size() && running.size() < static_cast<size_t>(jobs)) {
+            const Room& room = chosen[next++];
+            SessionSetup own = setup;
+            own.dataDir = (scratch.path / room.scene).string();
+            running.emplace_back(room, std::nullopt);
+            running.back().second.emplace(
+                [own, &options, room, jobs] { return Pack(SearchOne(own, options, room, jobs)); });
         }
-        RoomResult result;
+        Room room = running.front().first;
+        RoomAnswer answer;
         try {
-            result = SearchRoom(setup, room, notes, options.budget);
-        } catch (const std::exception& e) {  // the data folder cannot be written, for one
-            result.room = room;
-            result.failure = e.what();
+            answer = Unpack(running.front().second->Finish());
+        } catch (const std::exception& e) {
+            answer.report = room.scene + ": not searched: " + e.what() + "\n";
+            answer.fault = true;
         }
-        out << Report(result, options.budget);
-        if (result.outcome == RoomResult::Outcome::BudgetExceeded)
-            undecided = true;
-        else if (!result.Clean())
-            fault = true;
-        if (result.outcome == RoomResult::Outcome::Solved && !options.walkthroughDir.empty()) {
+        running.pop_front();
+        out << answer.report << std::flush;
+        fault = fault || answer.fault;
+        undecided = undecided || answer.undecided;
+        if (!answer.walkthrough.empty() && !options.walkthroughDir.empty()) {
             fs::path file = fs::path(options.walkthroughDir) / (room.scene + ".walk");
-            if (!WriteFile(file, SolutionWalkthrough(result))) {
+            if (!WriteFile(file, answer.walkthrough)) {
                 err << "lockedrooms-solve: cannot write " << file.string() << "\n";
                 fault = true;
             } else {

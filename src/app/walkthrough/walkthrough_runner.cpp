@@ -1,5 +1,7 @@
 #include "app/walkthrough/walkthrough_runner.h"
 
+#include "engine/ui/visibility.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,8 +12,6 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "flowchart/flowchart.h"
@@ -71,18 +71,7 @@ GameObject* WalkthroughRunner::FindByPath(const std::string& path) {
     return nullptr;
 }
 
-bool WalkthroughRunner::IsVisible(const GameObject& go) {
-    if (!go.activeInHierarchy()) return false;
-    for (const GameObject* g = &go; g; g = g->Parent()) {
-        auto* group = g->GetComponent<engine::CanvasGroup>();
-        if (group && group->enabled()) {
-            if (group->alpha() <= 0) return false;
-            if (group->ignoreParentGroups()) break;
-        }
-    }
-    auto* graphic = go.GetComponent<engine::Graphic>();
-    return !graphic || !graphic->enabled() || graphic->color().a > 0;
-}
+bool WalkthroughRunner::IsVisible(const GameObject& go) { return engine::ShowsOnScreen(go); }
 
 void WalkthroughRunner::Frame() { engine_.Tick(engine_.platform().WaitForNextFrame(false)); }
 

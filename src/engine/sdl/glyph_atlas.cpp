@@ -10,7 +10,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kAtlasWidth = GlyphAtlas::kWidth;
-constexpr int kInitialHeight = 256;  // grows by doubling when a frame needs more
+// Grows by doubling when a frame needs more; the home screen's words fit in 64 rows, and the
+// texture (four bytes a pixel) is then a quarter of a MiB rather than one.
+constexpr int kInitialHeight = 64;
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // transparent pixels between cells, so filtering never bleeds
 

@@ -1,7 +1,5 @@
 #include "engine/sdl/sdl_platform.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/sdl/font_lookup.h"
 #include "engine/sdl/geometry.h"
+#include "engine/sdl/image/image_library.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/start_environment.h"
 
@@ -59,11 +58,9 @@ SdlLibraries::SdlLibraries(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
-    IMG_Init(IMG_INIT_PNG);
 }
 
 SdlLibraries::~SdlLibraries() {
-    IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -474,8 +471,9 @@ bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
         if (!keepsPicture()) SDL_RenderPresent(renderer());
         source = picture.get();
     }
-    if (IMG_SavePNG(source, pngPath.c_str()) != 0) {
-        Debug::LogError("cannot write " + pngPath + ": " + IMG_GetError());
+    const ImageLibrary* images = ImageLibrary::Get();
+    if (!images || images->SavePNG(source, pngPath.c_str()) != 0) {
+        Debug::LogError("cannot write " + pngPath + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "engine/sdl/texture_cache.h"
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/sdl/image/image_library.h"
 #include "engine/sdl/picture_size.h"
 #include "engine/resource_file.h"
 
@@ -89,7 +89,8 @@ void TextureCache::Upload(SdlImage& image) {
     SdlPtr<SDL_Texture> texture;
     SdlPtr<SDL_Surface> loaded;
     try {
-        loaded.reset(IMG_Load_RW(OpenResourceFile(file).release(), 1));
+        const ImageLibrary* images = ImageLibrary::Get();
+        if (images) loaded.reset(images->Load_RW(OpenResourceFile(file).release(), 1));
     } catch (const ResourceFileError& e) {
         SDL_SetError("%s", e.what());
     }
@@ -110,7 +111,7 @@ void TextureCache::Upload(SdlImage& image) {
         texture.reset(SDL_CreateTextureFromSurface(renderer_, loaded.get()));
     }
     if (!texture) {
-        Debug::LogError("render", "cannot load image " + file + ": " + (loaded ? SDL_GetError() : IMG_GetError()));
+        Debug::LogError("render", "cannot load image " + file + ": " + SDL_GetError());
         image.texture.reset();
         return;
     }

@@ -1,6 +1,5 @@
 // The toolbox functions that reach scenes, input, the screen and the system.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "engine/resource_file.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sdl/image/image_library.h"
 #include "engine/ui/event_system.h"
 #include "game/framework/utility.h"
 
@@ -45,17 +45,18 @@ bool ZLUtility::IsWifi() {
 
 bool ZLUtility::SaveJPG(const std::string& path, const engine::Texture& texture) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(nullptr, SDL_FreeSurface);
+    const engine::sdl::ImageLibrary* images = engine::sdl::ImageLibrary::Get();
     try {
-        picture.reset(IMG_Load_RW(engine::OpenResourceFile(texture.path).release(), 1));
+        if (images) picture.reset(images->Load_RW(engine::OpenResourceFile(texture.path).release(), 1));
     } catch (const engine::ResourceFileError& e) {
         SDL_SetError("%s", e.what());
     }
     if (!picture) {
-        engine::Debug::LogError("SaveJPG: cannot read the texture " + texture.path + ": " + IMG_GetError());
+        engine::Debug::LogError("SaveJPG: cannot read the texture " + texture.path + ": " + SDL_GetError());
         return false;
     }
-    if (IMG_SaveJPG(picture.get(), path.c_str(), 100) != 0) {
-        engine::Debug::LogError("SaveJPG: cannot write " + path + ": " + IMG_GetError());
+    if (images->SaveJPG(picture.get(), path.c_str(), 100) != 0) {
+        engine::Debug::LogError("SaveJPG: cannot write " + path + ": " + SDL_GetError());
         return false;
     }
     return true;

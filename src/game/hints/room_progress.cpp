@@ -3,9 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "engine/transform.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/visibility.h"
 #include "flowchart/flowchart.h"
 #include "game/inventory/inventory.h"
 #include "game/inventory/item_base.h"
@@ -26,19 +25,6 @@ engine::GameObject* FindInRoom(const std::vector<engine::GameObject*>& roots, co
     return nullptr;
 }
 
-// Active, under no faded-out group, its own graphic not transparent: what the player sees.
-bool Shows(const engine::GameObject& go) {
-    if (!go.activeInHierarchy()) return false;
-    for (const engine::GameObject* g = &go; g; g = g->Parent()) {
-        auto* group = g->GetComponent<engine::CanvasGroup>();
-        if (group && group->enabled()) {
-            if (group->alpha() <= 0) return false;
-            if (group->ignoreParentGroups()) break;
-        }
-    }
-    auto* graphic = go.GetComponent<engine::Graphic>();
-    return !graphic || !graphic->enabled() || graphic->color().a > 0;
-}
 
 }  // namespace
 
@@ -85,8 +71,8 @@ bool RoomProgress::Holds(Condition& c) const {
         case K::Var: return c.story.Get() && c.story->GetBooleanVariable(c.step->name);
         case K::Taken: return inBar_.count(c.step->item) > 0;
         case K::Used: return takenEver_.count(c.step->item) && !inBar_.count(c.step->item);
-        case K::Shown: return c.object.Get() && Shows(*c.object.Get());
-        case K::Hidden: return !c.object.Get() || !Shows(*c.object.Get());
+        case K::Shown: return c.object.Get() && engine::ShowsOnScreen(*c.object.Get());
+        case K::Hidden: return !c.object.Get() || !engine::ShowsOnScreen(*c.object.Get());
         case K::Picture: {
             auto* image = c.object.Get() ? c.object->GetComponent<engine::Image>() : nullptr;
             std::shared_ptr<engine::Sprite> sprite = image ? image->sprite() : nullptr;
