@@ -286,6 +286,17 @@ const std::vector<Room> kRooms = {
                              "click Canvas/WallB/TurnLeft"}, 205},
                            {{"click Canvas/WallA/Piano", "click Canvas/PianoCloseUp/Panel/KeyGreen", "click Canvas/PianoCloseUp/Panel/KeyRed",
                              "click Canvas/PianoCloseUp/Panel/KeyYellow", "click Canvas/PianoCloseUp/Panel/KeyBlue", "wait 2 seconds"}, 0}}},
+    // the matches are no step: the suitcase's hint stays the one to read until the luggage key is used
+    {41, {206, 207, 208}, {{{}, 206},
+                           {{"click Canvas/WallA/Coat", "click Canvas/PocketCloseUp/Matches", "click Canvas/PocketCloseUp/LuggageKey",
+                             "click Canvas/PocketCloseUp/CloseButton"}, 206},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[1]", "click Canvas/WallB/Suitcase",
+                             "click Canvas/TicketCloseUp/CloseButton"}, 207},
+                           {{"click Canvas/WallB/Strongbox", "click Canvas/KeypadCloseUp/Keypad/KeyOne",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEight",
+                             "click Canvas/KeypadCloseUp/Keypad/KeySix", "click Canvas/KeypadCloseUp/Keypad/KeyEnter",
+                             "wait 2 seconds"}, 208},
+                           {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
