@@ -343,6 +343,38 @@ const std::vector<Room> kRooms = {
                              "click Canvas/LockCloseUp/Panel/Slider2/Digit7", "wait 2 seconds"}, 228},
                            {{"click Canvas/WallB/KeyCellar", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]",
                              "click Canvas/WallA/Door", "wait 2 frames"}, 0}}},
+    {35, {200, 201, 202}, {{{}, 200},
+                           // the drawer searched, the screwdriver in the bar: the chest still to open
+                           {{"click Canvas/WallA/Drawer", "click Canvas/DrawerCloseUp/Screwdriver",
+                             "click Canvas/DrawerCloseUp/CloseButton"}, 200},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/FumeCupboard",
+                             "click Canvas/CardCloseUp/CloseButton", "click Canvas/WallB/TurnLeft"}, 201},
+                           {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeySeven",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyEnter",
+                             "wait 2 seconds"}, 202},
+                           {{"click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {36, {203, 204, 205}, {{{}, 203},
+                           {{"click Canvas/WallA/TurnRight", "press Canvas/WallB/Armchair", "drag Canvas/WallB/ArmchairSpot",
+                             "release Canvas/WallB/ArmchairSpot"}, 204},
+                           // the key turned, the score not looked at yet
+                           {{"click Canvas/WallB/HatBox", "click Canvas/HatBoxCloseUp/Key", "click Canvas/HatBoxCloseUp/CloseButton",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 204},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Mantel", "click Canvas/ScoreCloseUp/CloseButton",
+                             "click Canvas/WallB/TurnLeft"}, 205},
+                           {{"click Canvas/WallA/Piano", "click Canvas/PianoCloseUp/Panel/KeyGreen", "click Canvas/PianoCloseUp/Panel/KeyRed",
+                             "click Canvas/PianoCloseUp/Panel/KeyYellow", "click Canvas/PianoCloseUp/Panel/KeyBlue", "wait 2 seconds"}, 0}}},
+    // the matches are no step: the suitcase's hint stays the one to read until the luggage key is used
+    {41, {206, 207, 208}, {{{}, 206},
+                           {{"click Canvas/WallA/Coat", "click Canvas/PocketCloseUp/Matches", "click Canvas/PocketCloseUp/LuggageKey",
+                             "click Canvas/PocketCloseUp/CloseButton"}, 206},
+                           {{"click Canvas/WallA/TurnRight", "click " + kBar + "Slot[1]", "click Canvas/WallB/Suitcase",
+                             "click Canvas/TicketCloseUp/CloseButton"}, 207},
+                           {{"click Canvas/WallB/Strongbox", "click Canvas/KeypadCloseUp/Keypad/KeyOne",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEight",
+                             "click Canvas/KeypadCloseUp/Keypad/KeySix", "click Canvas/KeypadCloseUp/Keypad/KeyEnter",
+                             "wait 2 seconds"}, 208},
+                           {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[1]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
@@ -367,7 +399,7 @@ int EntryOf(int id) {
 }
 
 // Opens the hint window, expects it at `openAt`, closes it.
-void ExpectWindowAt(std::ostream& script, const Room& room, int openAt) {
+void ExpectWindowAt(std::ostream& script, const Room& room, int openAt, const fs::path& tipList) {
     script << "click UICanvas/Top_Panel/HintButton\nexpect active UICanvas/TiShi_Panel/Frame/BG\n";
     for (int id : room.tips) {
         const std::string entry = kGrid + "Tip[" + std::to_string(EntryOf(id)) + "]";
@@ -399,7 +431,7 @@ TEST(HintSteps, EveryRoomsWindowOpensAtTheNextStepsHintAsItsSolutionIsPlayed) {
         for (const Step& step : room.steps) {
             for (const std::string& action : step.actions) script << action << "\n";
             script << "wait 1 frames\n";
-            ExpectWindowAt(script, room, step.openAt);
+            ExpectWindowAt(script, room, step.openAt, fs::path(LR_ASSETS_DIR) / "Resources/Jsons/Tip.json");
         }
         const fs::path file = dir / ("level" + std::to_string(room.level) + ".walk");
         std::ofstream(file) << script.str();

@@ -86,6 +86,9 @@ const Expected kSounds[] = {
     {"Audio/Ambience/HomeTheme.wav", 8, 60, true},
     {"Audio/Ambience/Darkroom.wav", 4, 30, true},
     {"Audio/Ambience/Florist.wav", 4, 30, true},
+    {"Audio/Ambience/ChemLab.wav", 4, 30, true},
+    {"Audio/Ambience/Parlour.wav", 4, 30, true},
+    {"Audio/Ambience/Train.wav", 4, 30, true},
 };
 
 const fs::path kGenerated = fs::path(LR_GENERATED_ASSETS_DIR) / "Resources";
