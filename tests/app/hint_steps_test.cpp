@@ -265,6 +265,13 @@ const std::vector<Room> kRooms = {
                              "click Canvas/SlideCloseUp/Lock/CellBM", "click Canvas/SlideCloseUp/Lock/CellTM", "wait 1 seconds",
                              "click Canvas/SlideCloseUp/Lock/CellBR", "click Canvas/SlideCloseUp/Lock/CellBM", "wait 2 seconds",
                              "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock"}, 0}}},
+    {45, {280, 281, 282}, {{{}, 280},
+                           {{"click Canvas/WallA/PropBasket", "click Canvas/BasketCloseUp/Scissors", "click Canvas/BasketCloseUp",
+                             "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Stage"}, 281},
+                           {{"click Canvas/WallB/Trunk", "click Canvas/KeypadCloseUp/Keypad/KeyThree", "click Canvas/KeypadCloseUp/Keypad/KeyEight",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 282},
+                           {{"click Canvas/WallB/Control", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Marionette",
+                             "click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
