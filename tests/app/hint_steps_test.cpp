@@ -272,6 +272,13 @@ const std::vector<Room> kRooms = {
                              "click Canvas/KeypadCloseUp/Keypad/KeyFive", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 282},
                            {{"click Canvas/WallB/Control", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Marionette",
                              "click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {46, {283, 284, 285}, {{{}, 283},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cupboard", "click Canvas/CupboardCloseUp/OilCan",
+                             "click Canvas/CupboardCloseUp", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Winch"}, 284},
+                           {{"click Canvas/WallA/BellPanel", "click Canvas/BellCloseUp/Panel/BellTriangle", "click Canvas/BellCloseUp/Panel/BellStar",
+                             "click Canvas/BellCloseUp/Panel/BellCircle", "click Canvas/BellCloseUp/Panel/BellSquare", "wait 2 seconds"}, 285},
+                           {{"click Canvas/WallA/Clapper", "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/SmallBell",
+                             "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
