@@ -279,6 +279,14 @@ const std::vector<Room> kRooms = {
                              "click Canvas/BellCloseUp/Panel/BellCircle", "click Canvas/BellCloseUp/Panel/BellSquare", "wait 2 seconds"}, 285},
                            {{"click Canvas/WallA/Clapper", "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/SmallBell",
                              "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {47, {286, 287, 288}, {{{}, 286},
+                           {{"press Canvas/WallA/ClayBlock", "drag Canvas/WallA/WheelSpot", "release Canvas/WallA/WheelSpot",
+                             "click Canvas/WallA/TurnRight", "click Canvas/WallB/Apron", "click Canvas/PocketCloseUp/Wire", "click Canvas/PocketCloseUp",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/WheelClay"}, 287},
+                           {Join({{"click Canvas/WallA/Knob", "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Kiln",
+                                   "click Canvas/LockCloseUp/Lock/Add0"}, Repeat("click Canvas/LockCloseUp/Lock/Add1", 4),
+                                  Repeat("click Canvas/LockCloseUp/Lock/Add2", 3), {"wait 2 seconds"}}), 288},
+                           {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
