@@ -265,6 +265,14 @@ const std::vector<Room> kRooms = {
                              "click Canvas/SlideCloseUp/Lock/CellBM", "click Canvas/SlideCloseUp/Lock/CellTM", "wait 1 seconds",
                              "click Canvas/SlideCloseUp/Lock/CellBR", "click Canvas/SlideCloseUp/Lock/CellBM", "wait 2 seconds",
                              "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock"}, 0}}},
+    {48, {300, 301, 302}, {{{}, 300},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Toolbox", "click Canvas/ToolboxCloseUp/Smoker",
+                             "click Canvas/ToolboxCloseUp", "click Canvas/WallB/TurnLeft"}, 301},
+                           // the calmed hive shows its frame at once
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Hive", "click Canvas/HiveCloseUp"}, 302},
+                           {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
+                             "click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
