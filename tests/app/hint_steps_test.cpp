@@ -283,6 +283,17 @@ const std::vector<Room> kRooms = {
                              "click Canvas/CabinetCloseUp/Panel/ButtonM", "wait 2 seconds"}, 305},
                            {{"click " + kBar + "Slot[0]", "click Canvas/WallB/Pot", "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft",
                              "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    // the latch tried before the padlock: the window stays at the clock
+    {50, {306, 307, 308}, {{{}, 306},
+                           {{"click Canvas/WallA/Latch"}, 306},
+                           {{"click Canvas/WallA/Desk", "click Canvas/DeskCloseUp/Winder", "click Canvas/DeskCloseUp", "click Canvas/WallA/TurnRight",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallB/Clock", "click Canvas/ClockCloseUp"}, 307},
+                           {{"click Canvas/WallB/Book", "click Canvas/WallB/BookSpot", "click Canvas/WallB/Safe", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyNine", "click Canvas/KeypadCloseUp/Keypad/KeySix",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 308},
+                           {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock",
+                             "click Canvas/WallA/Latch", "click Canvas/LatchCloseUp/Panel/ButtonK", "click Canvas/LatchCloseUp/Panel/ButtonS",
+                             "click Canvas/LatchCloseUp/Panel/ButtonT", "click Canvas/LatchCloseUp/Panel/ButtonM", "wait 2 seconds"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
