@@ -273,16 +273,16 @@ const std::vector<Room> kRooms = {
                            {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
                              "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
                              "click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
-    // the ladle taken before the kettle: the window stays at the kettle
+    // the chest tried while the kettle stands on it: the window stays at the kettle
     {49, {303, 304, 305}, {{{}, 303},
-                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Chest", "click Canvas/ChestCloseUp/Ladle",
-                             "click Canvas/ChestCloseUp", "click Canvas/WallB/TurnLeft"}, 303},
+                           {{"click Canvas/WallA/Chest"}, 303},
                            {{"click Canvas/WallA/Kettle", "click Canvas/WallA/KettleSpot"}, 304},
                            {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cabinet", "click Canvas/CabinetCloseUp/Panel/ButtonC",
                              "click Canvas/CabinetCloseUp/Panel/ButtonW", "click Canvas/CabinetCloseUp/Panel/ButtonP",
                              "click Canvas/CabinetCloseUp/Panel/ButtonM", "wait 2 seconds"}, 305},
-                           {{"click " + kBar + "Slot[0]", "click Canvas/WallB/Pot", "click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft",
-                             "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+                           {{"click Canvas/WallB/TurnLeft", "click Canvas/WallA/Chest", "click Canvas/ChestCloseUp/Ladle", "click Canvas/ChestCloseUp",
+                             "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Pot", "click Canvas/WallB/Key",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
     // the latch tried before the padlock: the window stays at the clock
     {50, {306, 307, 308}, {{{}, 306},
                            {{"click Canvas/WallA/Latch"}, 306},
