@@ -397,6 +397,35 @@ const std::vector<Room> kRooms = {
                                    "click Canvas/LockCloseUp/Lock/Add0"}, Repeat("click Canvas/LockCloseUp/Lock/Add1", 4),
                                   Repeat("click Canvas/LockCloseUp/Lock/Add2", 3), {"wait 2 seconds"}}), 288},
                            {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    {48, {300, 301, 302}, {{{}, 300},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Toolbox", "click Canvas/ToolboxCloseUp/Smoker",
+                             "click Canvas/ToolboxCloseUp", "click Canvas/WallB/TurnLeft"}, 301},
+                           // the calmed hive shows its frame at once
+                           {{"click " + kBar + "Slot[0]", "click Canvas/WallA/Hive", "click Canvas/HiveCloseUp"}, 302},
+                           {{"click Canvas/WallA/Cabinet", "click Canvas/KeypadCloseUp/Keypad/KeyTwo", "click Canvas/KeypadCloseUp/Keypad/KeyFive",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyFour", "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds",
+                             "click Canvas/WallA/Key", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    // the chest tried while the kettle stands on it: the window stays at the kettle
+    {49, {303, 304, 305}, {{{}, 303},
+                           {{"click Canvas/WallA/Chest"}, 303},
+                           {{"click Canvas/WallA/Kettle", "click Canvas/WallA/KettleSpot"}, 304},
+                           {{"click Canvas/WallA/TurnRight", "click Canvas/WallB/Cabinet", "click Canvas/CabinetCloseUp/Panel/ButtonC",
+                             "click Canvas/CabinetCloseUp/Panel/ButtonW", "click Canvas/CabinetCloseUp/Panel/ButtonP",
+                             "click Canvas/CabinetCloseUp/Panel/ButtonM", "wait 2 seconds"}, 305},
+                           {{"click Canvas/WallB/TurnLeft", "click Canvas/WallA/Chest", "click Canvas/ChestCloseUp/Ladle", "click Canvas/ChestCloseUp",
+                             "click Canvas/WallA/TurnRight", "click " + kBar + "Slot[0]", "click Canvas/WallB/Pot", "click Canvas/WallB/Key",
+                             "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Door"}, 0}}},
+    // the latch tried before the padlock: the window stays at the clock
+    {50, {306, 307, 308}, {{{}, 306},
+                           {{"click Canvas/WallA/Latch"}, 306},
+                           {{"click Canvas/WallA/Desk", "click Canvas/DeskCloseUp/Winder", "click Canvas/DeskCloseUp", "click Canvas/WallA/TurnRight",
+                             "click " + kBar + "Slot[0]", "click Canvas/WallB/Clock", "click Canvas/ClockCloseUp"}, 307},
+                           {{"click Canvas/WallB/Book", "click Canvas/WallB/BookSpot", "click Canvas/WallB/Safe", "click Canvas/KeypadCloseUp/Keypad/KeyThree",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyNine", "click Canvas/KeypadCloseUp/Keypad/KeySix",
+                             "click Canvas/KeypadCloseUp/Keypad/KeyEnter", "wait 2 seconds"}, 308},
+                           {{"click Canvas/WallB/Key", "click Canvas/WallB/TurnLeft", "click " + kBar + "Slot[0]", "click Canvas/WallA/Padlock",
+                             "click Canvas/WallA/Latch", "click Canvas/LatchCloseUp/Panel/ButtonK", "click Canvas/LatchCloseUp/Panel/ButtonS",
+                             "click Canvas/LatchCloseUp/Panel/ButtonT", "click Canvas/LatchCloseUp/Panel/ButtonM", "wait 2 seconds"}, 0}}},
 };
 
 // The window lists the built-in hints in their order (the data folder's Tip.json unlocks them): a
