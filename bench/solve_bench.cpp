@@ -1,13 +1,14 @@
 // The room solver, reported as states explored per second: the whole search of level 1 with each
 // try started from a fresh game replaying the state's path (the old way) and from a forked
-// snapshot of the game (one job), the largest room (level 18) the forked way, and every shipped
-// room on the cores this process may use (run under `taskset -c 0,1` for two). Wall time: the
-// tries run in forked copies, whose time the process's own CPU clock does not see. Linked as
-// lockedrooms-solve is, except for the C++ runtime it shares with Google Benchmark
-// (docs/performance.md gives both).
+// snapshot of the game (one job), level 18 and the largest room (level 20, 8,445 states) the
+// forked way, and every shipped room on the cores this process may use (run under `taskset -c
+// 0,1` for two). Wall time: the tries run in forked copies, whose time the process's own CPU
+// clock does not see. Linked as lockedrooms-solve is (resources read as plain files, no SDL),
+// except for the C++ runtime it shares with Google Benchmark (docs/performance.md gives both).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -19,16 +20,21 @@
 
 namespace {
 
-void SolveRoom(benchmark::State& state, size_t index, solve::SearchWay way) {
+void SolveRoom(benchmark::State& state, const std::string& scene, solve::SearchWay way) {
     engine::Debug::SetPrintToConsole(false);
     std::vector<solve::Room> rooms;
     solve::SessionSetup setup;
     setup.dataDir = (std::filesystem::path("/dev/shm") / ("lr-solve-bench-" + std::to_string(::getpid()))).string();
     setup.unlockedLevelList = solve::UnlockedLevelList({}, rooms);
-    solve::RoomNotes notes = solve::LoadRoomNotes({}, rooms.at(index).scene);
+    auto room = std::find_if(rooms.begin(), rooms.end(), [&](const solve::Room& r) { return r.scene == scene; });
+    if (room == rooms.end()) {
+        state.SkipWithError("the room is not in the level list");
+        return;
+    }
+    solve::RoomNotes notes = solve::LoadRoomNotes({}, room->scene);
     size_t states = 0;
     for (auto _ : state) {
-        solve::RoomResult result = solve::SearchRoom(setup, rooms.at(index), notes, solve::kDefaultBudget, way);
+        solve::RoomResult result = solve::SearchRoom(setup, *room, notes, solve::kDefaultBudget, way);
         if (result.outcome != solve::RoomResult::Outcome::Solved) state.SkipWithError("the room is not solved");
         states += result.states;
     }
@@ -36,12 +42,14 @@ void SolveRoom(benchmark::State& state, size_t index, solve::SearchWay way) {
     std::filesystem::remove_all(setup.dataDir);
 }
 
-void BM_SolveLevel1FreshGames(benchmark::State& state) { SolveRoom(state, 0, {true, 1}); }
-void BM_SolveLevel1Forked(benchmark::State& state) { SolveRoom(state, 0, {false, 1}); }
-void BM_SolveLevel18Forked(benchmark::State& state) { SolveRoom(state, 17, {false, 1}); }
+void BM_SolveLevel1FreshGames(benchmark::State& state) { SolveRoom(state, "Level1", {true, 1}); }
+void BM_SolveLevel1Forked(benchmark::State& state) { SolveRoom(state, "Level1", {false, 1}); }
+void BM_SolveLevel18Forked(benchmark::State& state) { SolveRoom(state, "Level18", {false, 1}); }
+void BM_SolveLevel20Forked(benchmark::State& state) { SolveRoom(state, "Level20", {false, 1}); }
 BENCHMARK(BM_SolveLevel1FreshGames)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolveLevel1Forked)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolveLevel18Forked)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SolveLevel20Forked)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_SolveAllRooms(benchmark::State& state) {
     for (auto _ : state) {
