@@ -16,7 +16,7 @@ struct LogState {
     bool console = true;
 };
 
-LogState& State() {
+LogState& Logs() {
     static LogState state;
     return state;
 }
@@ -36,7 +36,7 @@ void Debug::Write(LogLevel level, std::string_view channel, std::string_view mes
     std::vector<Sink> sinks;
     bool print;
     {
-        auto& s = State();
+        auto& s = Logs();
         std::lock_guard lock(s.mutex);
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
         print = s.console && (level != LogLevel::Log || channel.empty() || s.channels.count("*") ||
@@ -54,19 +54,19 @@ void Debug::Write(LogLevel level, std::string_view channel, std::string_view mes
 }
 
 void Debug::EnableChannel(const std::string& channel) {
-    auto& s = State();
+    auto& s = Logs();
     std::lock_guard lock(s.mutex);
     s.channels.insert(channel);
 }
 
 void Debug::SetPrintToConsole(bool on) {
-    auto& s = State();
+    auto& s = Logs();
     std::lock_guard lock(s.mutex);
     s.console = on;
 }
 
 int Debug::AddSink(Sink sink) {
-    auto& s = State();
+    auto& s = Logs();
     std::lock_guard lock(s.mutex);
     int id = s.nextSink++;
     s.sinks.emplace(id, std::move(sink));
@@ -74,7 +74,7 @@ int Debug::AddSink(Sink sink) {
 }
 
 void Debug::RemoveSink(int id) {
-    auto& s = State();
+    auto& s = Logs();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(id);
 }

@@ -10,17 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scene_objects.h"
 #include "app/resource_roots.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
 
 namespace {
 
-void ForEachObject(const nlohmann::json& object, const std::function<void(const nlohmann::json&)>& visit) {
-    visit(object);
-    if (object.contains("children"))
-        for (const auto& child : object["children"]) ForEachObject(child, visit);
-}
+using scenetest::ForEachObject;
 
 TEST(RoomClicks, EveryClickableObjectStartsAStoryBlock) {
     engine::Engine e;

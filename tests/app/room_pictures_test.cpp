@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scene_objects.h"
 #include "app/register_all_types.h"
 #include "app/resource_roots.h"
 #include "engine/engine.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-// Every object of a scene file, with its components, in file order.
-void ForEachObject(const nlohmann::json& object, const std::function<void(const nlohmann::json&)>& visit) {
-    visit(object);
-    if (object.contains("children"))
-        for (const auto& child : object["children"]) ForEachObject(child, visit);
-}
+using scenetest::ForEachObject;
 
 TEST(RoomPictures, ASwappedPictureHasTheSizeOfTheImageItReplaces) {
     engine::Engine e;

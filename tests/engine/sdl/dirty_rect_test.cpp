@@ -20,7 +20,7 @@ namespace {
 using engine::Color32;
 using engine::GameObject;
 
-constexpr int kSize = 240;
+constexpr int kScreenSize = 240;
 
 // A sprite with a transparent border and two colours, so that blending, edges and the sampled
 // texel all show.
@@ -43,19 +43,19 @@ protected:
         shots_ = dir;
 
         engine::sdl::SdlPlatformOptions o;
-        o.width = o.height = kSize;
+        o.width = o.height = kScreenSize;
         o.offscreen = true;
         auto owned = std::make_unique<engine::sdl::SdlPlatform>(o);
         platform_ = owned.get();
         engine_ = std::make_unique<engine::Engine>(std::move(owned));
-        engine_->screen().width = engine_->screen().height = kSize;
+        engine_->screen().width = engine_->screen().height = kScreenSize;
         engine_->resources().AddRoot(dir.string());
         engine_->NewScene("Dirty");
         canvas_ = GameObject::Create("Canvas", true);
         canvas_->AddComponent<engine::Canvas>();
         auto wall = engine_->resources().LoadSprite("Sprites/Wall");
         auto piece = engine_->resources().LoadSprite("Sprites/Piece");
-        background_ = Place(Add("Background", wall), 0, 0, kSize, kSize);  // stretched over the screen
+        background_ = Place(Add("Background", wall), 0, 0, kScreenSize, kScreenSize);  // stretched over the screen
         for (int i = 0; i < 4; ++i) pieces_.push_back(Place(Add("Piece", piece), 20.0f + 50 * i, 40, 48, 32));
         label_ = GameObject::Create("Label", canvas_->transform(), true);
         Place(label_, 10, 150, 220, 40);
@@ -92,8 +92,8 @@ protected:
         EXPECT_TRUE(platform_->SaveScreenshot(whole));
         sdltest::Picture a(changedOnly), b(whole);
         int n = 0;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) n += !sdltest::Near(a.At(x, y), b.At(x, y));
+        for (int y = 0; y < kScreenSize; ++y)
+            for (int x = 0; x < kScreenSize; ++x) n += !sdltest::Near(a.At(x, y), b.At(x, y));
         return n;
     }
 

@@ -89,7 +89,7 @@ protected:
     static inline std::unique_ptr<sdltest::Picture> shot_;
 };
 
-const Color32 kGrey{128, 128, 128, 255};
+const Color32 kMidGrey{128, 128, 128, 255};
 
 TEST_F(SceneRender, ImagesShowTheirSpriteTintAndRotation) {
     ASSERT_EQ(shot_->width(), kSize);
@@ -98,17 +98,17 @@ TEST_F(SceneRender, ImagesShowTheirSpriteTintAndRotation) {
         int x, y;
         Color32 expected;
     } cases[] = {
-        {"background", 200, 200, kGrey},
+        {"background", 200, 200, kMidGrey},
         {"opaque image", 40, 40, {200, 150, 100, 255}},
         {"tinted white image", 110, 40, {51, 102, 204, 255}},
         // 100 x 40 turned a quarter counter-clockwise about its centre (250, 60): the sprite's
         // left (red) half now lies below the centre, its right (blue) half above.
         {"rotated, lower end", 250, 25, {255, 0, 0, 255}},
         {"rotated, upper end", 250, 95, {0, 0, 255, 255}},
-        {"beside the rotated image", 210, 60, kGrey},
-        {"beside the rotated image", 290, 60, kGrey},
+        {"beside the rotated image", 210, 60, kMidGrey},
+        {"beside the rotated image", 290, 60, kMidGrey},
         {"white under a group at alpha 0.5", 40, 180, {191, 191, 191, 255}},
-        {"red under a group at alpha 0", 110, 180, kGrey},
+        {"red under a group at alpha 0", 110, 180, kMidGrey},
     };
     for (auto& c : cases)
         EXPECT_TRUE(Near(At(c.x, c.y), c.expected)) << c.what << " at " << c.x << "," << c.y << ": " << Describe(At(c.x, c.y));

@@ -10,7 +10,7 @@ namespace {
 using Zell::Base64FormatError;
 namespace Base64 = Zell::Base64;
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> BytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 struct Vector {
     const char* plain;
@@ -23,8 +23,8 @@ constexpr Vector kRfcVectors[] = {{"", ""},         {"f", "Zg=="},        {"fo",
 
 TEST(Base64, RfcVectorsBothWays) {
     for (const auto& v : kRfcVectors) {
-        EXPECT_EQ(Base64::Encode(Bytes(v.plain)), v.encoded) << v.plain;
-        EXPECT_EQ(Base64::Decode(v.encoded), Bytes(v.plain)) << v.encoded;
+        EXPECT_EQ(Base64::Encode(BytesOf(v.plain)), v.encoded) << v.plain;
+        EXPECT_EQ(Base64::Decode(v.encoded), BytesOf(v.plain)) << v.encoded;
     }
 }
 
