@@ -274,7 +274,9 @@ TEST_F(LevelMerge, TheLevelsANewerBuiltInListAddsReachASavedList) {
         EXPECT_EQ(Load(), expected);
         const std::string file = ReadFile(dir / "data" / "Level.json");
         EXPECT_EQ(ReadLevelList(file, "Level.json"), expected) << "the merge is saved";
-        if (row.saved.size() >= static_cast<size_t>(row.builtIn)) EXPECT_EQ(file, saved) << "nothing added, nothing written";
+        if (row.saved.size() >= static_cast<size_t>(row.builtIn)) {
+            EXPECT_EQ(file, saved) << "nothing added, nothing written";
+        }
         for (auto& e : std::filesystem::directory_iterator(dir / "data"))
             EXPECT_FALSE(e.path().filename().string().starts_with("Level.json.broken-")) << e.path();
     }
