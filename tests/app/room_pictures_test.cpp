@@ -62,11 +62,11 @@ TEST(RoomPictures, ASwappedPictureHasTheSizeOfTheImageItReplaces) {
 }
 
 TEST(RoomPictures, ASliderBoxInTheRoomShowsTheKnobsWhereThePlayerSetThem) {
-    struct Box {
+    struct SliderBox {
         std::string scene, knobs;  // the knobs' path, followed by the slider's number
     };
-    const Box boxes[] = {{"Level16", "SliderBox/Knobs"}, {"Level21", "WallB/SeaChest/Knobs/Knobs"}};
-    for (const Box& box : boxes) {
+    const SliderBox boxes[] = {{"Level16", "SliderBox/Knobs"}, {"Level21", "WallB/SeaChest/Knobs/Knobs"}};
+    for (const SliderBox& box : boxes) {
         SCOPED_TRACE(box.scene);
         engine::Engine e;
         e.application().persistentDataPath = sdltest::TempDir("room-pictures").string();

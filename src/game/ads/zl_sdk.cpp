@@ -51,7 +51,7 @@ void ZlSdk::Init() {
 // The adverts start a moment after the game (delayInitADS); a banner the game asked for before
 // then (a room entered at once) comes on screen as soon as they have.
 engine::Coroutine ZlSdk::_showBannerOnceAdsStart() {
-    co_yield engine::WaitUntil{[] { return EXADSManager::HasAdapter(); }};
+    co_yield engine::WaitUntil{&EXADSManager::HasAdapter};
     if (m_BannerWanted) EXADSManager::ShowBanner(EXADSManager::BannerAdsID);
 }
 

@@ -259,7 +259,7 @@ TEST_F(SchedulerTest, AScheduleWithoutAHandlerLogsItsTargetAndDropsTheCall) {
     Ticker t;
     char target[32];
     std::snprintf(target, sizeof target, "%p", static_cast<const void*>(&t));
-    struct Row {
+    struct Case {
         const char* what;
         std::function<void()> add;
     } rows[] = {
