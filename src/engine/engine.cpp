@@ -31,6 +31,7 @@ struct Engine::RoutineEntry {
 struct Engine::PendingLoad {
     std::string name;
     bool async = false;
+    bool awaited = false;                // read on this thread as the load is applied
     std::future<nlohmann::json> parsed;  // async loads read and parse on a worker thread
     std::string file;
 };
@@ -119,7 +120,11 @@ void Engine::RequestSceneLoad(const std::string& name, bool async) {
             return;
         }
         load->file = *file;
-        load->parsed = std::async(std::launch::async, [f = *file] { return SceneLoader::ReadJsonFile(f); });
+        // An awaited read lands on the next frame however it is made, so it is made then, on this
+        // thread: a walkthrough or a solver's try starts no thread.
+        load->awaited = awaitSceneReads_;
+        load->parsed = std::async(load->awaited ? std::launch::deferred : std::launch::async,
+                                  [f = *file] { return SceneLoader::ReadJsonFile(f); });
     }
     pendingLoad_ = std::move(load);
 }
@@ -128,7 +133,7 @@ bool Engine::HasPendingSceneLoad() const { return pendingLoad_ != nullptr; }
 
 void Engine::ApplySceneLoad() {
     if (!pendingLoad_) return;
-    if (pendingLoad_->async && !awaitSceneReads_ &&
+    if (pendingLoad_->async && !pendingLoad_->awaited &&
         pendingLoad_->parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     auto load = std::move(pendingLoad_);

@@ -63,7 +63,7 @@ public:
     void RequestSceneLoad(const std::string& name, bool async);
     bool HasPendingSceneLoad() const;
     // Walkthroughs and the room solver play the same frames on any machine: a scene file read in
-    // the background is waited for at the next frame rather than left to finish in its own time.
+    // the background is read at the next frame rather than left to finish in its own time.
     void SetAwaitSceneReads(bool on) { awaitSceneReads_ = on; }
 
     Scene* activeScene() const { return activeScene_.get(); }

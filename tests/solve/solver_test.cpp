@@ -1,8 +1,9 @@
 // The room solver on small fixture rooms (tests/solve/fixtures): a room solved in three actions,
 // one with a dead end (the key used up in the drawer), one whose losing path goes on past its
 // first stuck state (a lid to crack once the key is jammed), one that cannot be finished, a slider
-// lock, a budget too small; the reports as recorded (tests/solve/expected) whether each try starts
-// from a forked snapshot or from a fresh game, with any number of jobs; the written solution
+// lock, a budget too small; the reports as recorded (tests/solve/expected) whether each state is
+// written back in place, each try starts from a forked snapshot or from a fresh game, with any
+// number of jobs; the written solution
 // replayed by the game's --walkthrough; no copy of the game left waiting once a search ends; the
 // room notes.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "room_search.h"
 #include "solve_report.h"
 #include "solver.h"
+#include "watched_memory.h"
 
 namespace {
 
@@ -100,6 +102,20 @@ std::string Recorded(const std::string& report) {
     return std::regex_replace(out, std::regex("  (solution|walkthrough): [^\n]*\n"), "");
 }
 
+// Whether this system lets a process watch its memory (the search in place needs it), asked in a
+// child so that the test process is never watched.
+bool WatchableHere() {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        solve::WatchedMemory memory;
+        std::string whyNot;
+        ::_exit(memory.Start(nullptr, 0, whyNot) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(Solver, EverySearchWaySaysWhatIsRecordedForTheFixtureRooms) {
     std::ifstream in(fs::path(LR_SOLVE_EXPECTED) / "fixtures.txt");
     const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -107,13 +123,25 @@ TEST_F(Solver, EverySearchWaySaysWhatIsRecordedForTheFixtureRooms) {
     std::vector<std::string> roots{kFixtures};
     std::vector<solve::Room> rooms;
     solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
-    for (solve::SearchWay way : {solve::SearchWay{true, 1}, solve::SearchWay{false, 1}, solve::SearchWay{false, 3}}) {
+    using Tries = solve::SearchWay::Tries;
+    const std::pair<solve::SearchWay, const char*> ways[] = {
+        {{Tries::FreshGames, 1}, "fresh games"},     {{Tries::ForkedCopies, 1}, "forked copies"},
+        {{Tries::ForkedCopies, 3}, "forked copies, 3 jobs"}, {{Tries::InPlace, 1}, "in place"},
+        {{Tries::InPlace, 3}, "in place, 3 jobs"}};
+    std::string first;  // every way finds the same states and solutions, word for word
+    for (const auto& [way, name] : ways) {
         std::string said;
         for (const solve::Room& room : rooms) {
             solve::RoomResult r = solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), 100, way);
+            // Where memory can be watched, the search in place is not left for forked copies.
+            if (way.tries == Tries::InPlace && WatchableHere()) {
+                EXPECT_EQ(r.notInPlace, "") << room.scene;
+            }
             said += solve::Report(r, 100);
         }
-        EXPECT_EQ(Recorded(said), expected) << "fresh games: " << way.replayFromFreshGame << ", jobs " << way.jobs;
+        EXPECT_EQ(Recorded(said), expected) << name;
+        if (first.empty()) first = said;
+        EXPECT_EQ(said, first) << name;
     }
     // And the command line, its rooms searched at once.
     EXPECT_EQ(Recorded(Solve({"--jobs", "3"}).out), expected);
@@ -129,7 +157,7 @@ TEST_F(Solver, NoCopyOfTheGameOutlivesASearch) {
         for (int jobs : {1, 3}) {
             const solve::Room& room = rooms.at(1);  // the room with a dead end, a dozen states
             solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), budget,
-                              solve::SearchWay{false, jobs});
+                              solve::SearchWay{solve::SearchWay::Tries::ForkedCopies, jobs});
             int status = 0;
             const pid_t child = ::waitpid(-1, &status, WNOHANG);
             const int error = errno;

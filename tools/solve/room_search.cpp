@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <deque>
@@ -18,6 +20,7 @@
 #include "engine/scene.h"
 #include "forked_task.h"
 #include "room_state.h"
+#include "state_workers.h"
 
 namespace solve {
 namespace {
@@ -29,6 +32,7 @@ struct Node {
     bool goal = false;
     std::vector<int> next;  // states one move away
     pid_t copy = -1;        // a copy of the game waiting in this state, if one was kept
+    std::string memory;     // the state's saved memory, until a worker expands it
 };
 
 // A move tried from a state that took the game somewhere else.
@@ -37,7 +41,8 @@ struct Tried {
     bool goal = false;
     StateKey key;  // the state reached (none for the goal)
     std::string sceneAfter;
-    pid_t copy = -1;  // the copy of the game that reached it, waiting in it
+    pid_t copy = -1;     // the copy of the game that reached it, waiting in it
+    std::string memory;  // or its saved memory
 };
 
 // Every move of a state tried; `failure` when the state's path did not replay.
@@ -151,9 +156,18 @@ private:
         result_.enterSettleFrames = base_->Settle();
         nodes_.push_back({});
         nodes_[0].locksPlayed.assign(notes_.locks.size(), false);
-        known_[KeyOf(DescribeState(base_->engine(), nodes_[0].locksPlayed))] = 0;
+        const StateKey entered = KeyOf(DescribeState(base_->engine(), nodes_[0].locksPlayed));
+        known_[entered] = 0;
+        keyOrder_.push_back(entered);
         queue_.push_back(0);
-        bool whole = way_.replayFromFreshGame ? RunReplaying() : RunForking();
+        bool whole;
+        if (way_.tries == SearchWay::Tries::FreshGames) {
+            whole = RunReplaying();
+        } else {
+            std::optional<bool> inPlace;
+            if (way_.tries == SearchWay::Tries::InPlace) inPlace = RunInPlace();
+            whole = inPlace ? *inPlace : RunForking();
+        }
         base_.reset();
         if (whole) Classify();
         return std::move(result_);
@@ -187,6 +201,174 @@ private:
             session.Settle();
         }
         return {};
+    }
+
+    // The states in breadth-first order, several expanded at once by workers holding the game,
+    // each state handed over as its saved memory; their answers are taken in that order, so that
+    // the search is the same whatever the jobs. Nothing when the workers cannot watch their memory.
+    std::optional<bool> RunInPlace() {
+        const int jobs = std::clamp(way_.jobs, 1, StateWorkers::kMostWorkers);
+        const StateWorkers::Work work = [this](const char* command, size_t size, WorkerSpace& space) {
+            ExpandInPlace(command, size, space);
+        };
+        StateWorkers workers;
+        if (std::string whyNot; !workers.Start(jobs, work, whyNot)) {
+            result_.notInPlace = whyNot;
+            return std::nullopt;
+        }
+        std::deque<std::pair<int, int>> running;  // node, worker
+        std::vector<bool> busy(static_cast<size_t>(jobs), false);
+        std::vector<size_t> keysTold(static_cast<size_t>(jobs), 0);  // of keyOrder_
+        size_t launched = 0;
+        bool whole = true;
+        for (;;) {
+            while (whole && launched < queue_.size()) {
+                auto idle = std::find(busy.begin(), busy.end(), false);
+                if (idle == busy.end()) break;
+                const int n = queue_[launched++];
+                Node& node = nodes_[static_cast<size_t>(n)];
+                if (node.goal) continue;
+                const size_t worker = static_cast<size_t>(idle - busy.begin());
+                Packer command;
+                std::string locks;
+                for (bool played : node.locksPlayed) locks += played ? '1' : '0';
+                command.Str(locks);
+                command.Int(static_cast<int64_t>(keyOrder_.size() - keysTold[worker]));
+                for (size_t k = keysTold[worker]; k < keyOrder_.size(); ++k) {
+                    command.Int(static_cast<int64_t>(keyOrder_[k].a));
+                    command.Int(static_cast<int64_t>(keyOrder_[k].b));
+                }
+                keysTold[worker] = keyOrder_.size();
+                std::string bytes = command.bytes() + node.memory;
+                std::string().swap(node.memory);
+                workers.Send(static_cast<int>(worker), bytes);
+                *idle = true;
+                running.emplace_back(n, static_cast<int>(worker));
+            }
+            if (running.empty()) break;
+            auto [n, worker] = running.front();
+            running.pop_front();
+            busy[static_cast<size_t>(worker)] = false;
+            Expansion e;
+            try {
+                Unpacker u(workers.Receive(worker));
+                e.failure = u.Str();
+                for (int64_t i = 0, count = u.Int(); i < count; ++i) {
+                    Unpacker tried(u.Str());
+                    e.tries.push_back(UnpackTried(tried));
+                    e.tries.back().memory = u.Str();
+                }
+            } catch (const std::exception& ex) {
+                e.failure = ex.what();
+            }
+            if (whole) whole = Merge(n, std::move(e));
+        }
+        return whole;
+    }
+
+    // The keys of the states a worker has been told the search knows, an open-addressed table in
+    // its space that outlives the commands: a try that reaches one of them needs no saved memory.
+    static constexpr size_t kKnownSlots = size_t{1} << 21;
+
+    static bool KnownHere(const WorkerSpace& space, StateKey key) {
+        const auto* slots = reinterpret_cast<const StateKey*>(space.table.data());
+        for (size_t i = StateKeyHash{}(key) & (kKnownSlots - 1);; i = (i + 1) & (kKnownSlots - 1)) {
+            if (slots[i] == key) return true;
+            if (slots[i] == StateKey{}) return false;
+        }
+    }
+
+    static void TellKnown(WorkerSpace& space, StateKey key, size_t& count) {
+        if (key == StateKey{} || count >= kKnownSlots / 2) return;  // a fuller table only saves more
+        auto* slots = reinterpret_cast<StateKey*>(space.table.data());
+        for (size_t i = StateKeyHash{}(key) & (kKnownSlots - 1);; i = (i + 1) & (kKnownSlots - 1)) {
+            if (slots[i] == key) return;
+            if (slots[i] == StateKey{}) {
+                slots[i] = key;
+                ++count;
+                return;
+            }
+        }
+    }
+
+    // In a worker: the state of the command (the declared locks played, as '0' and '1'; the keys
+    // the search has learnt since this worker's last command; its saved memory) written back, then
+    // every move tried from it, the memory written back after each move that changed something.
+    // Answers as an expansion, each try followed by the saved memory of the state it reached (none
+    // for a state known). What holds heap memory is made after the state is written back and
+    // before the memory the tries start from is saved, so that it is in that memory.
+    void ExpandInPlace(const char* command, size_t size, WorkerSpace& space) {
+        UnwatchedBuffer& answer = space.answer;
+        WatchedMemory& memory = space.memory;
+        auto fail = [&](const char* why) {
+            // Without the heap: after a failed write-back it may not hold together.
+            const std::string_view prefix = "the game's memory could not be kept: ";
+            answer.Clear();
+            answer.AppendInt(static_cast<int64_t>(prefix.size() + std::strlen(why)));
+            answer.Append(prefix.data(), prefix.size());
+            answer.Append(why, std::strlen(why));
+            answer.AppendInt(0);
+        };
+        auto readInt = [&](size_t& at, int64_t& v) {
+            if (at + sizeof v > size) return false;
+            std::memcpy(&v, command + at, sizeof v);
+            at += sizeof v;
+            return true;
+        };
+        if (space.table.size() == 0 && !space.table.Resize(kKnownSlots * sizeof(StateKey)))
+            return fail("no room for the table of known states");
+        size_t at = 0;
+        int64_t locks = 0, keys = 0;
+        if (!readInt(at, locks) || locks < 0 || static_cast<size_t>(locks) > size - at)
+            return fail("a state handed to a worker is cut short");
+        const size_t locksAt = at;
+        at += static_cast<size_t>(locks);
+        if (!readInt(at, keys) || keys < 0 || static_cast<size_t>(keys) > (size - at) / (2 * sizeof(int64_t)))
+            return fail("a state handed to a worker is cut short");
+        size_t& known = space.tableUse;
+        for (int64_t k = 0; k < keys; ++k) {
+            int64_t a = 0, b = 0;
+            readInt(at, a);
+            readInt(at, b);
+            TellKnown(space, {static_cast<uint64_t>(a), static_cast<uint64_t>(b)}, known);
+        }
+        if (!memory.Restore(command + at, size - at)) return fail(memory.failure());
+
+        std::vector<bool> played(static_cast<size_t>(locks));
+        for (size_t i = 0; i < played.size(); ++i) played[i] = command[locksAt + i] == '1';
+        const std::vector<Move> moves = FindMoves(base_->engine(), notes_, played);
+        const StateKey here = KeyOf(DescribeState(base_->engine(), played));
+        UnwatchedBuffer& start = space.start;
+        start.Clear();
+        if (!memory.Save(start)) return fail(memory.failure());
+        answer.AppendInt(0);  // no failure
+        const size_t countAt = answer.size();
+        answer.AppendInt(0);
+        int64_t count = 0;
+        // A move that changes nothing leaves the game in the state for the next move.
+        for (const Move& move : moves) {
+            bool changed = false, save = false;
+            if (!base_->Play(move.steps).empty()) continue;  // not here
+            {
+                const int frames = base_->Settle();
+                const Tried tried = Outcome(*base_, move, frames, played);
+                if (tried.goal || !(tried.key == here)) {
+                    changed = true;
+                    save = !tried.goal && !KnownHere(space, tried.key);
+                    Packer packed;
+                    PackTried(packed, tried);
+                    answer.AppendStr(packed.bytes());
+                }
+            }
+            if (!changed) continue;
+            ++count;
+            const size_t memoryAt = answer.ReserveLength();
+            if (save && !memory.Save(answer)) return fail(memory.failure());
+            answer.PatchLength(memoryAt);
+            if (!memory.ReturnTo(start.data(), start.size())) return fail(memory.failure());
+        }
+        std::memcpy(answer.data() + countAt, &count, sizeof count);
+        if (!memory.MapUnchanged()) return fail("the process's memory map changed during the tries");
     }
 
     // The states in breadth-first order, several expanded at once: each in the copy of the game
@@ -395,6 +577,7 @@ private:
             StateKey key = t.goal ? StateKey{} : t.key;
             auto [it, added] = known_.try_emplace(key, static_cast<int>(nodes_.size()));
             if (added) {
+                keyOrder_.push_back(key);
                 if (nodes_.size() >= budget_) {
                     result_.outcome = RoomResult::Outcome::BudgetExceeded;
                     result_.states = nodes_.size();
@@ -407,6 +590,7 @@ private:
                 node.locksPlayed = WithLock(nodes_[static_cast<size_t>(n)].locksPlayed, t.move.move);
                 node.move = std::move(t.move);
                 node.goal = t.goal;
+                node.memory = std::move(t.memory);
                 if (t.copy > 0 && waitingCopies_ < kMostWaitingCopies) {
                     node.copy = t.copy;
                     t.copy = -1;
@@ -469,6 +653,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<int> queue_;  // the states in the order they were found
     std::unordered_map<StateKey, int, StateKeyHash> known_;
+    std::vector<StateKey> keyOrder_;  // the keys of known_, in the order they were found
     pid_t root_ = -1;            // the process running the search
     size_t waitingCopies_ = 0;  // copies of the game waiting for their state's turn
 };

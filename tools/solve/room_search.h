@@ -1,12 +1,14 @@
 // The breadth-first search of one room: from the room as entered, every move of every state
-// reached, until every reachable state is known or the budget of states is spent. Each try of a
-// move starts from a snapshot of the game in its state, a forked copy of the process (forked_task.h):
-// the copy that first reached the state waits in it for the state's turn, or else a copy of the
-// game as entered is taken along the state's path; several states are expanded at once on
-// several cores. For comparison, each try may instead start from a fresh game replaying the
-// state's path. Then the states from which the door can still be passed are marked backwards
-// from the goal; every other reachable state is stuck, and the first stuck state on each
-// shortest path is a dead end.
+// reached, until every reachable state is known or the budget of states is spent. Each state is
+// expanded by a worker process holding the game (state_workers.h): the state is handed to it as
+// its saved memory and written back in place, and each move that changed something is followed by
+// the state being written back again before the next move; several workers expand states at once
+// on several cores. Where this system cannot watch a process's memory, each try starts from a
+// forked copy of the process instead (forked_task.h: the copy that first reached a state waits in
+// it for the state's turn, or else a copy of the game as entered is taken along the state's path);
+// and for comparison each try may start from a fresh game replaying the state's path. Then the
+// states from which the door can still be passed are marked backwards from the goal; every other
+// reachable state is stuck, and the first stuck state on each shortest path is a dead end.
 #pragma once
 
 #include <cstddef>
@@ -40,14 +42,20 @@ struct RoomResult {
     std::string sceneAfter;            // the scene running once the door is passed
     std::vector<DeadEnd> deadEnds;     // first stuck states, by path length
     size_t stuckStates = 0;            // every stuck state, the dead ends included
+    std::string notInPlace;            // why the tries were made in forked copies, when asked in place
 
     bool Clean() const { return outcome == Outcome::Solved && deadEnds.empty(); }
 };
 
 // How the tries are made.
 struct SearchWay {
-    bool replayFromFreshGame = false;  // a new game for every try, in place of a forked snapshot
-    int jobs = 1;                      // states expanded at once (forked snapshots only)
+    enum class Tries {
+        InPlace,       // states written back in place (forked copies where memory cannot be watched)
+        ForkedCopies,  // a forked copy of the game for every try
+        FreshGames,    // a new game for every try, replaying the state's path
+    };
+    Tries tries = Tries::InPlace;
+    int jobs = 1;  // states expanded at once (not with fresh games)
 };
 
 RoomResult SearchRoom(const SessionSetup& setup, const Room& room, const RoomNotes& notes, size_t budget,

@@ -93,6 +93,7 @@ int UsableCores() {
 // What the search of one room says: its report and, when solved, its walkthrough.
 struct RoomAnswer {
     std::string report, walkthrough;
+    std::string notInPlace;  // why the tries were made in forked copies
     bool fault = false, undecided = false;
 };
 
@@ -108,12 +109,13 @@ RoomAnswer SearchOne(const SessionSetup& setup, const Options& options, const Ro
     }
     RoomResult result;
     try {
-        result = SearchRoom(setup, room, notes, options.budget, SearchWay{false, jobs});
+        result = SearchRoom(setup, room, notes, options.budget, SearchWay{SearchWay::Tries::InPlace, jobs});
     } catch (const std::exception& e) {  // the data folder cannot be written, for one
         result.room = room;
         result.failure = e.what();
     }
     answer.report = Report(result, options.budget);
+    answer.notInPlace = result.notInPlace;
     if (result.outcome == RoomResult::Outcome::BudgetExceeded)
         answer.undecided = true;
     else if (!result.Clean())
@@ -126,6 +128,7 @@ std::string Pack(const RoomAnswer& a) {
     Packer p;
     p.Str(a.report);
     p.Str(a.walkthrough);
+    p.Str(a.notInPlace);
     p.Int(a.fault);
     p.Int(a.undecided);
     return p.bytes();
@@ -136,6 +139,7 @@ RoomAnswer Unpack(std::string bytes) {
     RoomAnswer a;
     a.report = u.Str();
     a.walkthrough = u.Str();
+    a.notInPlace = u.Str();
     a.fault = u.Int() != 0;
     a.undecided = u.Int() != 0;
     return a;
@@ -207,6 +211,9 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
         running.pop_front();
         out << answer.report << std::flush;
+        if (!answer.notInPlace.empty())
+            err << "lockedrooms-solve: " << room.scene << ": each try was made in a forked copy of the game: "
+                << answer.notInPlace << "\n";
         fault = fault || answer.fault;
         undecided = undecided || answer.undecided;
         if (!answer.walkthrough.empty() && !options.walkthroughDir.empty()) {

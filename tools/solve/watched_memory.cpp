@@ -1,0 +1,548 @@
+#include "watched_memory.h"
+
+#include <fcntl.h>
+#include <linux/userfaultfd.h>
+#include <malloc.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+namespace solve {
+namespace {
+
+// The kernel's interface for reading and re-arming the write protection of a range (Linux 6.7);
+// spelled out here because the installed kernel headers may be older than the kernel.
+struct ScanRegion {
+    uint64_t begin, end, categories;
+};
+struct ScanArg {
+    uint64_t size, flags, start, end, walkEnd, vec, vecLen, maxPages, categoryInverted, categoryMask,
+        categoryAnyofMask, returnMask;
+};
+constexpr unsigned long kPagemapScan = _IOWR('f', 16, ScanArg);
+constexpr uint64_t kPageIsWritten = 1 << 1;
+constexpr uint64_t kPageIsPresent = 1 << 3;
+constexpr uint64_t kPageIsSwapped = 1 << 4;
+constexpr uint64_t kScanWpMatching = 1 << 0;
+constexpr uint64_t kScanCheckWpAsync = 1 << 1;
+constexpr uint64_t kFeatureWpUnpopulated = 1 << 13;
+constexpr uint64_t kFeatureWpAsync = 1 << 15;
+
+constexpr size_t kPage = 4096;
+constexpr uint32_t kZeroPage = UINT32_MAX;
+// What the tables are reserved for: up to 4 GiB watched, 1 GiB of it holding anything at the base.
+constexpr size_t kMostPages = size_t{1} << 20;
+constexpr size_t kMostBasePages = size_t{1} << 18;
+constexpr size_t kScanSlots = 4096;
+constexpr size_t kMapsBytes = size_t{1} << 20;
+// The heap is grown by this much before the base, so that the game's blocks never need more.
+constexpr size_t kHeapRoom = size_t{16} << 20;
+// The files' own writable pages are compared whole; more than this is not expected of them.
+constexpr size_t kMostComparedBytes = size_t{16} << 20;
+
+alignas(64) const char kZeros[kPage] = {};
+
+uint64_t Word(const char* page, size_t at) {
+    uint64_t w;
+    std::memcpy(&w, page + at, sizeof w);
+    return w;
+}
+
+void* MapAnonymous(size_t bytes) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+// Reads /proc/self/maps into `buffer` with system calls only; its size, or -1.
+ssize_t ReadMaps(char* buffer, size_t capacity) {
+    int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    size_t got = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer + got, capacity - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+        if (got == capacity) break;
+    }
+    ::close(fd);
+    return got == capacity ? -1 : static_cast<ssize_t>(got);
+}
+
+uintptr_t Hex(const char*& p) {
+    uintptr_t v = 0;
+    for (;; ++p) {
+        char c = *p;
+        if (c >= '0' && c <= '9')
+            v = v * 16 + static_cast<uintptr_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v = v * 16 + static_cast<uintptr_t>(c - 'a' + 10);
+        else
+            return v;
+    }
+}
+
+}  // namespace
+
+UnwatchedBuffer::UnwatchedBuffer() : data_(static_cast<char*>(MapAnonymous(kReserve))) {}
+
+UnwatchedBuffer::~UnwatchedBuffer() {
+    if (data_) ::munmap(data_, kReserve);
+}
+
+bool UnwatchedBuffer::Append(const void* bytes, size_t n) {
+    if (!data_ || n > kReserve - size_) return false;
+    std::memcpy(data_ + size_, bytes, n);
+    size_ += n;
+    return true;
+}
+
+size_t UnwatchedBuffer::ReserveLength() {
+    size_t at = size_;
+    AppendInt(0);
+    return at;
+}
+
+void UnwatchedBuffer::PatchLength(size_t at) {
+    const int64_t n = static_cast<int64_t>(size_ - at - sizeof(int64_t));
+    std::memcpy(data_ + at, &n, sizeof n);
+}
+
+bool UnwatchedBuffer::Resize(size_t n) {
+    if (!data_ || n > kReserve) return false;
+    size_ = n;
+    return true;
+}
+
+WatchedMemory::~WatchedMemory() {
+    if (uffd_ >= 0) ::close(uffd_);  // unregisters every range
+    if (pagemap_ >= 0) ::close(pagemap_);
+    if (tables_) ::munmap(tables_, tablesSize_);
+}
+
+bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& whyNot) {
+    if (::sysconf(_SC_PAGESIZE) != static_cast<long>(kPage)) {
+        whyNot = "the pages of this system are not 4 KiB";
+        return false;
+    }
+    // Every block from the heap, none given back, and room for what the tries will allocate.
+    ::mallopt(M_MMAP_MAX, 0);
+    ::mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    {
+        constexpr size_t kBlock = size_t{4} << 20;
+        void* blocks[kHeapRoom / kBlock];
+        for (auto& b : blocks) b = std::malloc(kBlock);
+        for (auto& b : blocks) std::free(b);
+    }
+    heapEnd_ = reinterpret_cast<uintptr_t>(::sbrk(0));
+
+    // The tables, one mapping: page-indexed arrays, the base's pages, buffers.
+    const size_t arrays = kMostPages * (4 + 4 + 4 + 8 + 4 + 4);
+    tablesSize_ = arrays + kMostBasePages * kPage + kScanSlots * sizeof(ScanRegion) + kPage + 2 * kMapsBytes;
+    tables_ = MapAnonymous(tablesSize_);
+    if (!tables_) {
+        whyNot = std::string("cannot map the tables: ") + std::strerror(errno);
+        return false;
+    }
+    char* at = static_cast<char*>(tables_);
+    auto take = [&](size_t bytes) {
+        char* p = at;
+        at += bytes;
+        return p;
+    };
+    baseSlot_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    seen_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    inState_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    statePos_ = reinterpret_cast<uint64_t*>(take(kMostPages * 8));
+    differing_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    candidates_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    base_ = take(kMostBasePages * kPage);
+    scanOut_ = take(kScanSlots * sizeof(ScanRegion));
+    scratchPage_ = take(kPage);
+    mapsAtStart_ = take(kMapsBytes);
+    mapsNow_ = take(kMapsBytes);
+
+    // The private writable mappings, less the stack, the tables and the unwatched ranges.
+    const ssize_t mapsSize = ReadMaps(mapsNow_, kMapsBytes);
+    if (mapsSize < 0) {
+        whyNot = "cannot read /proc/self/maps";
+        return false;
+    }
+    const uintptr_t stackMark = reinterpret_cast<uintptr_t>(&count);
+    size_t compared = 0;
+    for (const char* line = mapsNow_; line < mapsNow_ + mapsSize;) {
+        const char* end = static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(mapsNow_ + mapsSize - line)));
+        if (!end) end = mapsNow_ + mapsSize;
+        const char* p = line;
+        const uintptr_t begin = Hex(p);
+        ++p;
+        const uintptr_t finish = Hex(p);
+        ++p;
+        const bool writablePrivate = std::strncmp(p, "rw-p", 4) == 0;
+        // The path, if any, after the offset, the device and the inode.
+        const char* path = p;
+        for (int field = 0; field < 4 && path < end; ++field) {
+            while (path < end && *path != ' ') ++path;
+            while (path < end && *path == ' ') ++path;
+        }
+        const bool anonymous = path >= end || std::strncmp(path, "[heap]", 6) == 0;
+        line = end + 1;
+        if (!writablePrivate || (stackMark >= begin && stackMark < finish)) continue;
+        // The pieces of [begin, finish) outside every excluded range.
+        Range pieces[8] = {{begin, finish}};
+        size_t pieceCount = 1;
+        auto exclude = [&](Range cut) {
+            for (size_t i = 0; i < pieceCount; ++i) {
+                Range r = pieces[i];
+                if (cut.end <= r.begin || cut.begin >= r.end) continue;
+                pieces[i] = pieces[--pieceCount];
+                if (r.begin < cut.begin && pieceCount < 8) pieces[pieceCount++] = {r.begin, cut.begin};
+                if (cut.end < r.end && pieceCount < 8) pieces[pieceCount++] = {cut.end, r.end};
+                --i;
+            }
+        };
+        exclude({reinterpret_cast<uintptr_t>(tables_), reinterpret_cast<uintptr_t>(tables_) + tablesSize_});
+        for (size_t i = 0; i < count; ++i) exclude(unwatched[i]);
+        for (size_t i = 0; i < pieceCount; ++i) {
+            if (regionCount_ == kMostRegions) {
+                whyNot = "the process has too many mappings to watch";
+                return false;
+            }
+            regions_[regionCount_++] = {pieces[i].begin, pieces[i].end, anonymous, 0};
+            if (!anonymous) compared += pieces[i].end - pieces[i].begin;
+        }
+    }
+    // In address order, each with the index of its first page.
+    for (size_t i = 1; i < regionCount_; ++i)
+        for (size_t j = i; j > 0 && regions_[j - 1].begin > regions_[j].begin; --j) std::swap(regions_[j - 1], regions_[j]);
+    for (size_t i = 0; i < regionCount_; ++i) {
+        regions_[i].firstPage = pageCount_;
+        pageCount_ += static_cast<uint32_t>((regions_[i].end - regions_[i].begin) / kPage);
+    }
+    if (pageCount_ > kMostPages || compared > kMostComparedBytes) {
+        whyNot = "the process has more writable memory than can be watched";
+        return false;
+    }
+
+    uffd_ = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
+    if (uffd_ < 0) {
+        whyNot = std::string("userfaultfd: ") + std::strerror(errno);
+        return false;
+    }
+    uffdio_api api{};
+    api.api = UFFD_API;
+    api.features = kFeatureWpAsync | kFeatureWpUnpopulated;
+    if (::ioctl(uffd_, UFFDIO_API, &api) != 0 || (api.features & kFeatureWpAsync) == 0) {
+        whyNot = "the kernel has no asynchronous write protection";
+        return false;
+    }
+    pagemap_ = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap_ < 0) {
+        whyNot = std::string("/proc/self/pagemap: ") + std::strerror(errno);
+        return false;
+    }
+    for (size_t i = 0; i < regionCount_; ++i) {
+        Region& r = regions_[i];
+        if (!r.protectedByKernel) continue;
+        uffdio_register reg{};
+        reg.range = {r.begin, r.end - r.begin};
+        reg.mode = UFFDIO_REGISTER_MODE_WP;
+        uffdio_writeprotect wp{};
+        wp.range = reg.range;
+        wp.mode = UFFDIO_WRITEPROTECT_MODE_WP;
+        if (::ioctl(uffd_, UFFDIO_REGISTER, &reg) != 0 || ::ioctl(uffd_, UFFDIO_WRITEPROTECT, &wp) != 0) {
+            whyNot = std::string("cannot write-protect the memory: ") + std::strerror(errno);
+            return false;
+        }
+    }
+
+    // The base: the pages that hold anything copied, the others read as zeros.
+    uint32_t baseCount = 0;
+    auto keep = [&](uint32_t page) {
+        if (baseCount == kMostBasePages) return false;
+        std::memcpy(base_ + size_t{baseCount} * kPage, Live(page), kPage);
+        baseSlot_[page] = baseCount++;
+        return true;
+    };
+    for (uint32_t p = 0; p < pageCount_; ++p) baseSlot_[p] = kZeroPage;
+    for (size_t i = 0; i < regionCount_; ++i) {
+        const Region& r = regions_[i];
+        if (!r.protectedByKernel) {
+            for (uint32_t p = r.firstPage; p < r.firstPage + (r.end - r.begin) / kPage; ++p)
+                if (!keep(p)) {
+                    whyNot = "too much memory to copy";
+                    return false;
+                }
+            continue;
+        }
+        ScanArg a{};
+        a.size = sizeof a;
+        a.start = r.begin;
+        a.end = r.end;
+        a.vec = reinterpret_cast<uint64_t>(scanOut_);
+        a.vecLen = kScanSlots;
+        a.categoryAnyofMask = kPageIsPresent | kPageIsSwapped;
+        a.returnMask = kPageIsPresent | kPageIsSwapped;
+        for (;;) {
+            const long n = ::ioctl(pagemap_, kPagemapScan, &a);
+            if (n < 0) {
+                whyNot = std::string("PAGEMAP_SCAN: ") + std::strerror(errno);
+                return false;
+            }
+            const auto* out = static_cast<const ScanRegion*>(scanOut_);
+            for (long k = 0; k < n; ++k)
+                for (uint64_t addr = out[k].begin; addr < out[k].end; addr += kPage)
+                    if (!keep(PageAt(addr))) {
+                        whyNot = "too much memory to copy";
+                        return false;
+                    }
+            if (a.walkEnd >= r.end || n == 0) break;
+            a.start = a.walkEnd;
+        }
+    }
+    // What was written while the base was copied may differ from it.
+    ++epoch_;
+    candidateCount_ = 0;
+    if (!ScanWritten(true)) {
+        whyNot = failure_;
+        return false;
+    }
+    for (uint32_t i = 0; i < candidateCount_; ++i) differing_[differingCount_++] = candidates_[i];
+
+    // The digest leaves out the thread's control block: it holds the thread's id and the kernel's
+    // note of the processor the thread runs on, which differ from copy to copy.
+    const uintptr_t control = reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
+    uint64_t digest = 1469598103934665603ull;
+    for (uint32_t p = 0; p < pageCount_; ++p) {
+        const uintptr_t page = reinterpret_cast<uintptr_t>(Live(p));
+        if (page + kPage > control && page < control + kPage) continue;
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(Base(p));
+        for (size_t k = 0; k < kPage; k += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + k, 8);
+            digest = (digest ^ w) * 1099511628211ull;
+        }
+    }
+    baseDigest_ = digest;
+
+    const ssize_t mapsAfter = ReadMaps(mapsAtStart_, kMapsBytes);
+    if (mapsAfter < 0) {
+        whyNot = "cannot read /proc/self/maps";
+        return false;
+    }
+    mapsAtStartSize_ = static_cast<size_t>(mapsAfter);
+    return true;
+}
+
+bool WatchedMemory::Fail(const char* why) {
+    failure_ = why;
+    return false;
+}
+
+uint32_t WatchedMemory::PageAt(uintptr_t address) const {
+    size_t lo = 0, hi = regionCount_;
+    while (hi - lo > 1) {
+        size_t mid = (lo + hi) / 2;
+        if (regions_[mid].begin <= address)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return regions_[lo].firstPage + static_cast<uint32_t>((address - regions_[lo].begin) / kPage);
+}
+
+char* WatchedMemory::Live(uint32_t page) const {
+    size_t lo = 0, hi = regionCount_;
+    while (hi - lo > 1) {
+        size_t mid = (lo + hi) / 2;
+        if (regions_[mid].firstPage <= page)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return reinterpret_cast<char*>(regions_[lo].begin + size_t{page - regions_[lo].firstPage} * kPage);
+}
+
+const char* WatchedMemory::Base(uint32_t page) const {
+    return baseSlot_[page] == kZeroPage ? kZeros : base_ + size_t{baseSlot_[page]} * kPage;
+}
+
+void WatchedMemory::AddCandidate(uint32_t page) {
+    if (seen_[page] == epoch_) return;
+    seen_[page] = epoch_;
+    candidates_[candidateCount_++] = page;
+}
+
+// The pages written since the protection was last armed become candidates; `rearm` protects
+// them again.
+bool WatchedMemory::ScanWritten(bool rearm) {
+    for (size_t i = 0; i < regionCount_; ++i) {
+        const Region& r = regions_[i];
+        if (!r.protectedByKernel) {
+            for (uint32_t p = r.firstPage; p < r.firstPage + (r.end - r.begin) / kPage; ++p) AddCandidate(p);
+            continue;
+        }
+        ScanArg a{};
+        a.size = sizeof a;
+        a.flags = rearm ? kScanWpMatching | kScanCheckWpAsync : 0;
+        a.start = r.begin;
+        a.end = r.end;
+        a.vec = reinterpret_cast<uint64_t>(scanOut_);
+        a.vecLen = kScanSlots;
+        a.categoryMask = kPageIsWritten;
+        a.returnMask = kPageIsWritten;
+        for (;;) {
+            const long n = ::ioctl(pagemap_, kPagemapScan, &a);
+            if (n < 0) return Fail("the written pages could not be read (PAGEMAP_SCAN failed)");
+            const auto* out = static_cast<const ScanRegion*>(scanOut_);
+            for (long k = 0; k < n; ++k)
+                for (uint64_t addr = out[k].begin; addr < out[k].end; addr += kPage) AddCandidate(PageAt(addr));
+            if (a.walkEnd >= r.end || n == 0) break;
+            a.start = a.walkEnd;
+        }
+    }
+    return true;
+}
+
+bool WatchedMemory::Save(UnwatchedBuffer& out) {
+    if (reinterpret_cast<uintptr_t>(::sbrk(0)) != heapEnd_) return Fail("the heap grew while it was watched");
+    // The pages written stay marked as written: they are among the candidates of the next Save or
+    // Restore all the same, and a Restore writes them back without a fault.
+    ++epoch_;
+    candidateCount_ = 0;
+    if (!ScanWritten(false)) return false;
+    for (uint32_t i = 0; i < differingCount_; ++i) AddCandidate(differing_[i]);
+    differingCount_ = 0;
+    const size_t countAt = out.size();
+    uint32_t count = 0;
+    if (!out.Append(&count, sizeof count)) return Fail("the saved states are too big");
+    for (uint32_t i = 0; i < candidateCount_; ++i) {
+        const uint32_t page = candidates_[i];
+        const char* live = Live(page);
+        const char* base = Base(page);
+        if (std::memcmp(live, base, kPage) == 0) continue;
+        // The page as runs of changed 8-byte words, runs closer than 16 bytes joined.
+        if (!out.Append(&page, sizeof page)) return Fail("the saved states are too big");
+        const size_t runsAt = out.size();
+        uint16_t runs = 0;
+        out.Append(&runs, sizeof runs);
+        for (size_t k = 0; k < kPage;) {
+            if (Word(live, k) == Word(base, k)) {
+                k += 8;
+                continue;
+            }
+            size_t end = k + 8;
+            for (size_t gap = 0; end + gap < kPage && gap < 16;) {
+                if (Word(live, end + gap) == Word(base, end + gap)) {
+                    gap += 8;
+                } else {
+                    end += gap + 8;
+                    gap = 0;
+                }
+            }
+            const uint16_t offset = static_cast<uint16_t>(k), length = static_cast<uint16_t>(end - k);
+            if (!out.Append(&offset, 2) || !out.Append(&length, 2) || !out.Append(live + k, length))
+                return Fail("the saved states are too big");
+            ++runs;
+            k = end;
+        }
+        std::memcpy(out.data() + runsAt, &runs, sizeof runs);
+        differing_[differingCount_++] = page;
+        ++count;
+    }
+    std::memcpy(out.data() + countAt, &count, sizeof count);
+    return true;
+}
+
+bool WatchedMemory::Restore(const char* state, size_t size) { return WriteBack(state, size, false); }
+
+bool WatchedMemory::ReturnTo(const char* state, size_t size) { return WriteBack(state, size, true); }
+
+// Every page that may differ from the state is made what the state says: those written since
+// the protection was armed and, unless the memory was in the state since, those that differed
+// from the base and those the state changes.
+bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) {
+    if (reinterpret_cast<uintptr_t>(::sbrk(0)) != heapEnd_) return Fail("the heap grew while it was watched");
+    ++epoch_;
+    candidateCount_ = 0;
+    if (!ScanWritten(false)) return false;
+    // The state's pages, checked before anything is written or noted.
+    uint32_t count = 0;
+    if (size > 0) {
+        if (size < sizeof count) return Fail("a saved state is cut short");
+        std::memcpy(&count, state, sizeof count);
+        size_t at = sizeof count;
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t page = 0;
+            uint16_t runs = 0;
+            if (at + 6 > size) return Fail("a saved state is cut short");
+            std::memcpy(&page, state + at, 4);
+            std::memcpy(&runs, state + at + 4, 2);
+            if (page >= pageCount_) return Fail("a saved state names a page that is not watched");
+            at += 6;
+            for (uint16_t r = 0; r < runs; ++r) {
+                uint16_t offset = 0, length = 0;
+                if (at + 4 > size) return Fail("a saved state is cut short");
+                std::memcpy(&offset, state + at, 2);
+                std::memcpy(&length, state + at + 2, 2);
+                if (size_t{offset} + length > kPage || at + 4 + length > size) return Fail("a saved state is damaged");
+                at += 4 + size_t{length};
+            }
+        }
+    }
+    if (!onlyWritten)
+        for (uint32_t i = 0; i < differingCount_; ++i) AddCandidate(differing_[i]);
+    differingCount_ = 0;
+    for (size_t i = 0, at = sizeof count; i < count; ++i) {
+        uint32_t page = 0;
+        uint16_t runs = 0;
+        std::memcpy(&page, state + at, 4);
+        std::memcpy(&runs, state + at + 4, 2);
+        statePos_[page] = at + 6;
+        inState_[page] = epoch_;
+        if (!onlyWritten) AddCandidate(page);
+        differing_[differingCount_++] = page;
+        at += 6;
+        for (uint16_t r = 0; r < runs; ++r) {
+            uint16_t length = 0;
+            std::memcpy(&length, state + at + 2, 2);
+            at += 4 + size_t{length};
+        }
+    }
+    for (uint32_t i = 0; i < candidateCount_; ++i) {
+        const uint32_t page = candidates_[i];
+        const char* want = Base(page);
+        if (inState_[page] == epoch_) {
+            std::memcpy(scratchPage_, want, kPage);
+            size_t at = statePos_[page];
+            uint16_t runs = 0;
+            std::memcpy(&runs, state + at - 2, 2);
+            for (uint16_t r = 0; r < runs; ++r) {
+                uint16_t offset = 0, length = 0;
+                std::memcpy(&offset, state + at, 2);
+                std::memcpy(&length, state + at + 2, 2);
+                std::memcpy(scratchPage_ + offset, state + at + 4, length);
+                at += 4 + size_t{length};
+            }
+            want = scratchPage_;
+        }
+        char* live = Live(page);
+        if (std::memcmp(live, want, kPage) != 0) std::memcpy(live, want, kPage);
+    }
+    // Everything written back is protected again; nothing has been written since.
+    ++epoch_;
+    candidateCount_ = 0;
+    return ScanWritten(true);
+}
+
+bool WatchedMemory::MapUnchanged() {
+    const ssize_t n = ReadMaps(mapsNow_, kMapsBytes);
+    return n >= 0 && static_cast<size_t>(n) == mapsAtStartSize_ && std::memcmp(mapsNow_, mapsAtStart_, mapsAtStartSize_) == 0;
+}
+
+}  // namespace solve
