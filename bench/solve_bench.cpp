@@ -1,8 +1,9 @@
-// The room solver, reported as states explored per second: the whole search of level 1 with each
-// try started from a fresh game replaying the state's path (the old way) and from a forked
-// snapshot of the game (one job), level 18 and the largest room (level 20, 8,445 states) the
-// forked way, and every shipped room on the cores this process may use (run under `taskset -c
-// 0,1` for two). Wall time: the tries run in forked copies, whose time the process's own CPU
+// The room solver, reported as states explored per second, one job: the whole search of level 1
+// with each state written back in place in a worker (the solver's way), with each try started
+// from a forked copy of the game (the way before it) and from a fresh game replaying the state's
+// path (the first way); level 18 and the largest room (level 20, 8,445 states) in place and in
+// forked copies; and every shipped room on the cores this process may use (run under `taskset -c
+// 0,1` for two). Wall time: the tries run in other processes, whose time the process's own CPU
 // clock does not see. Linked as lockedrooms-solve is (resources read as plain files, no SDL),
 // except for the C++ runtime it shares with Google Benchmark (docs/performance.md gives both).
 #include <benchmark/benchmark.h>
@@ -36,19 +37,27 @@ void SolveRoom(benchmark::State& state, const std::string& scene, solve::SearchW
     for (auto _ : state) {
         solve::RoomResult result = solve::SearchRoom(setup, *room, notes, solve::kDefaultBudget, way);
         if (result.outcome != solve::RoomResult::Outcome::Solved) state.SkipWithError("the room is not solved");
+        if (!result.notInPlace.empty()) state.SkipWithError(("not in place: " + result.notInPlace).c_str());
         states += result.states;
     }
     state.counters["states"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(setup.dataDir);
 }
 
-void BM_SolveLevel1FreshGames(benchmark::State& state) { SolveRoom(state, "Level1", {true, 1}); }
-void BM_SolveLevel1Forked(benchmark::State& state) { SolveRoom(state, "Level1", {false, 1}); }
-void BM_SolveLevel18Forked(benchmark::State& state) { SolveRoom(state, "Level18", {false, 1}); }
-void BM_SolveLevel20Forked(benchmark::State& state) { SolveRoom(state, "Level20", {false, 1}); }
-BENCHMARK(BM_SolveLevel1FreshGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+using Tries = solve::SearchWay::Tries;
+void BM_SolveLevel1InPlace(benchmark::State& state) { SolveRoom(state, "Level1", {Tries::InPlace, 1}); }
+void BM_SolveLevel1Forked(benchmark::State& state) { SolveRoom(state, "Level1", {Tries::ForkedCopies, 1}); }
+void BM_SolveLevel1FreshGames(benchmark::State& state) { SolveRoom(state, "Level1", {Tries::FreshGames, 1}); }
+void BM_SolveLevel18InPlace(benchmark::State& state) { SolveRoom(state, "Level18", {Tries::InPlace, 1}); }
+void BM_SolveLevel18Forked(benchmark::State& state) { SolveRoom(state, "Level18", {Tries::ForkedCopies, 1}); }
+void BM_SolveLevel20InPlace(benchmark::State& state) { SolveRoom(state, "Level20", {Tries::InPlace, 1}); }
+void BM_SolveLevel20Forked(benchmark::State& state) { SolveRoom(state, "Level20", {Tries::ForkedCopies, 1}); }
+BENCHMARK(BM_SolveLevel1InPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SolveLevel1Forked)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveLevel1FreshGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveLevel18InPlace)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_SolveLevel18Forked)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SolveLevel20InPlace)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_SolveLevel20Forked)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_SolveAllRooms(benchmark::State& state) {

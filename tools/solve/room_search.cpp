@@ -269,6 +269,7 @@ private:
     // The keys of the states a worker has been told the search knows, an open-addressed table in
     // its space that outlives the commands: a try that reaches one of them needs no saved memory.
     static constexpr size_t kKnownSlots = size_t{1} << 21;
+    static constexpr size_t kMapCheckEvery = 16;
 
     static bool KnownHere(const WorkerSpace& space, StateKey key) {
         const auto* slots = reinterpret_cast<const StateKey*>(space.table.data());
@@ -368,7 +369,10 @@ private:
             if (!memory.ReturnTo(start.data(), start.size())) return fail(memory.failure());
         }
         std::memcpy(answer.data() + countAt, &count, sizeof count);
-        if (!memory.MapUnchanged()) return fail("the process's memory map changed during the tries");
+        // The map is read now and then (a read costs as much as a few tries): a mapping made and
+        // kept by a try is found a few states later all the same, and stops the search.
+        if (++space.commands % kMapCheckEvery == 1 && !memory.MapUnchanged())
+            return fail("the process's memory map changed during the tries");
     }
 
     // The states in breadth-first order, several expanded at once: each in the copy of the game

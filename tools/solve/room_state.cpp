@@ -1,8 +1,10 @@
 #include "room_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <typeindex>
+#include <cstring>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -65,26 +67,52 @@ const T* As(const engine::Component* c) {
     return dynamic_cast<const T*>(c);
 }
 
+// What a lock keeps beyond what it shows.
+enum class LockKind : uint8_t { None, Tooth, Piece, Pattern, Sequence, Clock, Balls, Jaw };
+
 // Which of the kinds below a component is. That depends on its type alone, so it is found once
-// for each type: a description visits every component of the room, and the casts were most of
-// its cost.
+// for each type, and the component is then taken as that type without a cast that searches: a
+// description visits every component of the room, and the casts were most of its cost.
 struct Kinds {
-    bool behaviour, graphic, image, text, group, button, chart, slider, lock;
+    bool behaviour, graphic, image, text, group, button, chart, slider;
+    LockKind lock;
 };
 
+LockKind LockKindOf(const engine::Component* c) {
+    if (As<YaChiEntity>(c)) return LockKind::Tooth;
+    if (As<TuXing>(c)) return LockKind::Piece;
+    if (As<TuXingSuoManager>(c)) return LockKind::Pattern;
+    if (As<XianHouSuoMgr>(c)) return LockKind::Sequence;
+    if (As<ZhongMgr>(c)) return LockKind::Clock;
+    if (As<ColorQiouMgr>(c)) return LockKind::Balls;
+    if (As<YaChiComponent>(c)) return LockKind::Jaw;
+    return LockKind::None;
+}
+
 const Kinds& KindsOf(const engine::Component& c) {
-    static std::unordered_map<std::type_index, Kinds> known;
-    auto [it, added] = known.try_emplace(std::type_index(typeid(c)));
+    static std::unordered_map<const std::type_info*, Kinds> known;
+    auto [it, added] = known.try_emplace(&typeid(c));
     if (added) {
         const engine::Component* p = &c;
-        it->second = {As<engine::Behaviour>(p) != nullptr,     As<engine::Graphic>(p) != nullptr,
-                      As<engine::Image>(p) != nullptr,         As<engine::Text>(p) != nullptr,
-                      As<engine::CanvasGroup>(p) != nullptr,   As<engine::Button>(p) != nullptr,
-                      As<flowchart::Flowchart>(p) != nullptr,  As<engine::Slider>(p) != nullptr,
-                      As<YaChiEntity>(p) || As<TuXing>(p) || As<TuXingSuoManager>(p) || As<XianHouSuoMgr>(p) ||
-                          As<ZhongMgr>(p) || As<ColorQiouMgr>(p) || As<YaChiComponent>(p)};
+        it->second = {As<engine::Behaviour>(p) != nullptr,    As<engine::Graphic>(p) != nullptr,
+                      As<engine::Image>(p) != nullptr,        As<engine::Text>(p) != nullptr,
+                      As<engine::CanvasGroup>(p) != nullptr,  As<engine::Button>(p) != nullptr,
+                      As<flowchart::Flowchart>(p) != nullptr, As<engine::Slider>(p) != nullptr,
+                      LockKindOf(p)};
     }
     return it->second;
+}
+
+// A component of a type its kinds say it is.
+template <class T>
+const T& Is(const engine::Component* c) {
+    return *static_cast<const T*>(c);
+}
+
+void Number(std::string& out, long v) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, end);
 }
 
 void Describe(const GameObject& go, std::string& out) {
@@ -93,44 +121,97 @@ void Describe(const GameObject& go, std::string& out) {
     out += go.activeSelf() ? "+" : "-";
     if (const engine::Transform* t = go.transform()) {
         engine::Vector3 p = t->localPosition();
-        out += "@" + std::to_string(Round(p.x, kPositionStep)) + "," + std::to_string(Round(p.y, kPositionStep)) + "," +
-               std::to_string(std::lround(t->localEulerZ()) % 360);
+        out += '@';
+        Number(out, Round(p.x, kPositionStep));
+        out += ',';
+        Number(out, Round(p.y, kPositionStep));
+        out += ',';
+        Number(out, std::lround(t->localEulerZ()) % 360);
     }
     for (const auto& component : go.Components()) {
         const engine::Component* c = component.get();
         if (!c->IsAlive()) continue;
         const Kinds& k = KindsOf(*c);
-        if (k.behaviour && !As<engine::Behaviour>(c)->enabled()) out += "!off";
-        if (auto* g = k.graphic ? As<engine::Graphic>(c) : nullptr) {
-            const engine::Color& col = g->color();
-            out += "|g" + std::to_string(Round(col.r, 1 / 32.f)) + "," + std::to_string(Round(col.g, 1 / 32.f)) + "," +
-                   std::to_string(Round(col.b, 1 / 32.f)) + "," + std::to_string(Round(col.a, 1 / 32.f)) +
-                   (g->raycastTarget() ? "r" : "");
+        if (k.behaviour && !Is<engine::Behaviour>(c).enabled()) out += "!off";
+        if (k.graphic) {
+            const auto& g = Is<engine::Graphic>(c);
+            const engine::Color& col = g.color();
+            out += "|g";
+            for (float channel : {col.r, col.g, col.b, col.a}) {
+                Number(out, Round(channel, 1 / 32.f));
+                out += ',';
+            }
+            if (g.raycastTarget()) out += 'r';
         }
-        if (auto* image = k.image ? As<engine::Image>(c) : nullptr; image && image->sprite())
-            out += "|s" + image->sprite()->sheetPath + ":" + image->sprite()->name;
-        if (auto* text = k.text ? As<engine::Text>(c) : nullptr) out += "|t" + text->text();
-        if (auto* group = k.group ? As<engine::CanvasGroup>(c) : nullptr)
-            out += "|f" + std::to_string(Round(group->alpha(), 1 / 32.f)) + (group->interactable() ? "i" : "") +
-                   (group->blocksRaycasts() ? "b" : "");
-        if (auto* button = k.button ? As<engine::Button>(c) : nullptr) out += button->interactable() ? "|bi" : "|b";
-        if (auto* chart = k.chart ? As<flowchart::Flowchart>(c) : nullptr)
-            for (const auto& var : chart->Variables())
-                out += "|v" + var.name + "=" + flowchart::ToDisplayString(var.value);
-        if (auto* slider = k.slider ? As<engine::Slider>(c) : nullptr) out += "|l" + std::to_string(slider->value());
+        if (k.image)
+            if (const auto& sprite = Is<engine::Image>(c).sprite()) {
+                out += "|s";
+                out += sprite->sheetPath;
+                out += ':';
+                out += sprite->name;
+            }
+        if (k.text) {
+            out += "|t";
+            out += Is<engine::Text>(c).text();
+        }
+        if (k.group) {
+            const auto& group = Is<engine::CanvasGroup>(c);
+            out += "|f";
+            Number(out, Round(group.alpha(), 1 / 32.f));
+            if (group.interactable()) out += 'i';
+            if (group.blocksRaycasts()) out += 'b';
+        }
+        if (k.button) out += Is<engine::Button>(c).interactable() ? "|bi" : "|b";
+        if (k.chart)
+            for (const auto& var : Is<flowchart::Flowchart>(c).Variables()) {
+                out += "|v";
+                out += var.name;
+                out += '=';
+                out += flowchart::ToDisplayString(var.value);
+            }
+        if (k.slider) {
+            out += "|l";
+            out += std::to_string(Is<engine::Slider>(c).value());
+        }
         // What the locks keep beyond what they show: selections, running slides, entered orders.
-        if (k.lock) {
-            if (auto* tooth = As<YaChiEntity>(c)) out += tooth->IsClick ? "|c" : "|n";
-            if (auto* piece = As<TuXing>(c))
-                out += std::string("|p") + (piece->IsClick ? "c" : "n") + (piece->IsMoving() ? "m" : "");
-            if (auto* pattern = As<TuXingSuoManager>(c))
-                out += "|d" + std::to_string(static_cast<int>(pattern->TempTxType())) +
-                       (pattern->IsTrueOrder ? "t" : "");
-            if (auto* sequence = As<XianHouSuoMgr>(c)) out += "|q" + sequence->CurrNum;
-            if (auto* clock = As<ZhongMgr>(c)) out += "|h" + std::to_string(clock->MatchZhens.size());
-            if (auto* balls = As<ColorQiouMgr>(c)) out += "|o" + std::to_string(balls->_matchList.size());
-            if (auto* jaw = As<YaChiComponent>(c))
-                out += "|j" + std::to_string(jaw->UpNum()) + "," + std::to_string(jaw->DownNum());
+        switch (k.lock) {
+            case LockKind::None:
+                break;
+            case LockKind::Tooth:
+                out += Is<YaChiEntity>(c).IsClick ? "|c" : "|n";
+                break;
+            case LockKind::Piece: {
+                const auto& piece = Is<TuXing>(c);
+                out += std::string("|p") + (piece.IsClick ? "c" : "n") + (piece.IsMoving() ? "m" : "");
+                break;
+            }
+            case LockKind::Pattern: {
+                const auto& pattern = Is<TuXingSuoManager>(c);
+                out += "|d";
+                Number(out, static_cast<int>(pattern.TempTxType()));
+                if (pattern.IsTrueOrder) out += 't';
+                break;
+            }
+            case LockKind::Sequence:
+                out += "|q";
+                out += Is<XianHouSuoMgr>(c).CurrNum;
+                break;
+            case LockKind::Clock:
+                out += "|h";
+                Number(out, static_cast<long>(Is<ZhongMgr>(c).MatchZhens.size()));
+                break;
+            case LockKind::Balls:
+                out += "|o";
+                Number(out, static_cast<long>(Is<ColorQiouMgr>(c)._matchList.size()));
+                break;
+            case LockKind::Jaw: {
+                const auto& jaw = Is<YaChiComponent>(c);
+                out += "|j";
+                Number(out, jaw.UpNum());
+                out += ',';
+                Number(out, jaw.DownNum());
+                break;
+            }
         }
         out += "|";
         Fields(*c, out);
@@ -172,12 +253,17 @@ std::string DescribeState(engine::Engine& engine, const std::vector<bool>& locks
 }
 
 StateKey KeyOf(const std::string& description) {
-    // Two independent 64-bit hashes: FNV-1a and the standard library's.
-    uint64_t fnv = 1469598103934665603ull;
-    for (unsigned char c : description) {
-        fnv ^= c;
-        fnv *= 1099511628211ull;
+    // Two independent 64-bit hashes: the standard library's, and FNV-1a over 8-byte words (the
+    // length and the last bytes folded in), which reads a long description eight times faster.
+    uint64_t fnv = 1469598103934665603ull ^ description.size();
+    size_t at = 0;
+    for (; at + 8 <= description.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, description.data() + at, sizeof word);
+        fnv = (fnv ^ word) * 1099511628211ull;
+        fnv ^= fnv >> 29;
     }
+    for (; at < description.size(); ++at) fnv = (fnv ^ static_cast<unsigned char>(description[at])) * 1099511628211ull;
     return {fnv, static_cast<uint64_t>(std::hash<std::string>{}(description))};
 }
 

@@ -24,6 +24,7 @@ struct WorkerSpace {
     UnwatchedBuffer start;   // the memory the tries of a state start from
     UnwatchedBuffer table;   // for the work's own use
     size_t tableUse = 0;
+    size_t commands = 0;  // answered so far
     WatchedMemory memory;
 };
 

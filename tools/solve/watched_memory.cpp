@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -44,6 +45,9 @@ constexpr size_t kMapsBytes = size_t{1} << 20;
 constexpr size_t kHeapRoom = size_t{16} << 20;
 // The files' own writable pages are compared whole; more than this is not expected of them.
 constexpr size_t kMostComparedBytes = size_t{16} << 20;
+// A page found written in more than half of this many write-backs or more stays unprotected: it
+// is looked at every time, which costs less than the fault of its first write after each one.
+constexpr uint32_t kHotAfter = 32;
 
 alignas(64) const char kZeros[kPage] = {};
 
@@ -142,7 +146,7 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
     heapEnd_ = reinterpret_cast<uintptr_t>(::sbrk(0));
 
     // The tables, one mapping: page-indexed arrays, the base's pages, buffers.
-    const size_t arrays = kMostPages * (4 + 4 + 4 + 8 + 4 + 4);
+    const size_t arrays = kMostPages * (4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 1);
     tablesSize_ = arrays + kMostBasePages * kPage + kScanSlots * sizeof(ScanRegion) + kPage + 2 * kMapsBytes;
     tables_ = MapAnonymous(tablesSize_);
     if (!tables_) {
@@ -161,6 +165,9 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
     statePos_ = reinterpret_cast<uint64_t*>(take(kMostPages * 8));
     differing_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
     candidates_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    protect_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    writtenIn_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    hot_ = reinterpret_cast<uint8_t*>(take(kMostPages));
     base_ = take(kMostBasePages * kPage);
     scanOut_ = take(kScanSlots * sizeof(ScanRegion));
     scratchPage_ = take(kPage);
@@ -471,6 +478,7 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
     ++epoch_;
     candidateCount_ = 0;
     if (!ScanWritten(false)) return false;
+    const uint32_t scanned = candidateCount_;
     // The state's pages, checked before anything is written or noted.
     uint32_t count = 0;
     if (size > 0) {
@@ -514,11 +522,17 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
             at += 4 + size_t{length};
         }
     }
+    // The pages written since the protection was armed take the state's bytes as they are; the
+    // others are written only where they differ, since a write to a protected page faults.
+    uint32_t protectCount = 0;
+    ++writeBacks_;
     for (uint32_t i = 0; i < candidateCount_; ++i) {
         const uint32_t page = candidates_[i];
-        const char* want = Base(page);
+        char* live = Live(page);
+        const bool written = i < scanned;
+        char* into = written ? live : scratchPage_;
+        std::memcpy(into, Base(page), kPage);
         if (inState_[page] == epoch_) {
-            std::memcpy(scratchPage_, want, kPage);
             size_t at = statePos_[page];
             uint16_t runs = 0;
             std::memcpy(&runs, state + at - 2, 2);
@@ -526,18 +540,40 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
                 uint16_t offset = 0, length = 0;
                 std::memcpy(&offset, state + at, 2);
                 std::memcpy(&length, state + at + 2, 2);
-                std::memcpy(scratchPage_ + offset, state + at + 4, length);
+                std::memcpy(into + offset, state + at + 4, length);
                 at += 4 + size_t{length};
             }
-            want = scratchPage_;
         }
-        char* live = Live(page);
-        if (std::memcmp(live, want, kPage) != 0) std::memcpy(live, want, kPage);
+        if (written) {
+            if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
+        } else if (std::memcmp(live, scratchPage_, kPage) != 0) {
+            std::memcpy(live, scratchPage_, kPage);
+        } else {
+            continue;
+        }
+        if (!hot_[page]) protect_[protectCount++] = page;
     }
-    // Everything written back is protected again; nothing has been written since.
-    ++epoch_;
-    candidateCount_ = 0;
-    return ScanWritten(true);
+    return Protect(protectCount);
+}
+
+// Protects the listed pages again (those of the files' pages aside), in runs of neighbours.
+bool WatchedMemory::Protect(uint32_t count) {
+    std::sort(protect_, protect_ + count);
+    size_t region = 0;
+    for (uint32_t i = 0; i < count;) {
+        const uint32_t first = protect_[i];
+        while (region + 1 < regionCount_ && regions_[region + 1].firstPage <= first) ++region;
+        const Region& r = regions_[region];
+        const uint32_t regionEnd = r.firstPage + static_cast<uint32_t>((r.end - r.begin) / kPage);
+        uint32_t last = first;
+        for (++i; i < count && protect_[i] == last + 1 && protect_[i] < regionEnd; ++i) last = protect_[i];
+        if (!r.protectedByKernel) continue;
+        uffdio_writeprotect wp{};
+        wp.range = {reinterpret_cast<uintptr_t>(Live(first)), size_t{last - first + 1} * kPage};
+        wp.mode = UFFDIO_WRITEPROTECT_MODE_WP;
+        if (::ioctl(uffd_, UFFDIO_WRITEPROTECT, &wp) != 0) return Fail("the written pages could not be protected again");
+    }
+    return true;
 }
 
 bool WatchedMemory::MapUnchanged() {

@@ -92,6 +92,7 @@ private:
     };
 
     bool ScanWritten(bool rearm);
+    bool Protect(uint32_t count);
     bool WriteBack(const char* state, size_t size, bool onlyWritten);
     void AddCandidate(uint32_t page);
     uint32_t PageAt(uintptr_t address) const;
@@ -120,6 +121,10 @@ private:
     uint32_t differingCount_ = 0;
     uint32_t* candidates_ = nullptr;   // the pages looked at by one Save or Restore
     uint32_t candidateCount_ = 0;
+    uint32_t* protect_ = nullptr;      // the pages a write-back protects again
+    uint32_t* writtenIn_ = nullptr;    // in how many write-backs the page had been written
+    uint8_t* hot_ = nullptr;           // written so often that it is left unprotected
+    uint32_t writeBacks_ = 0;
     void* scanOut_ = nullptr;          // PAGEMAP_SCAN's answer
     char* scratchPage_ = nullptr;
     uint32_t epoch_ = 0;

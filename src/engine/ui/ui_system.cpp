@@ -1,6 +1,8 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -18,6 +20,20 @@ namespace {
 // Nested layout groups settle within a few passes; the cap stops a layout that keeps resizing
 // its own parent.
 constexpr int kMaxLayoutPasses = 8;
+
+// Whether a component's type is a group or a graphic, found once for each type: a rebuild asks it
+// of every component of every object, and the casts that search a type's bases were most of its
+// cost. The UI is built on the main thread only.
+struct UIKinds {
+    bool group = false, graphic = false;
+};
+
+const UIKinds& KindsOf(Component* c) {
+    static std::unordered_map<const std::type_info*, UIKinds> known;
+    auto [it, added] = known.try_emplace(&typeid(*c));
+    if (added) it->second = {dynamic_cast<CanvasGroup*>(c) != nullptr, dynamic_cast<Graphic*>(c) != nullptr};
+    return it->second;
+}
 }  // namespace
 
 std::unique_ptr<FrameUI> MakeFrameUI() { return std::make_unique<UISystem>(); }
@@ -128,13 +144,17 @@ void UISystem::Collect(GameObject* go, Canvas* canvas, int group) {
     const auto& components = go->Components();
     // Groups first: a group fades the graphics of its own object too.
     for (const auto& c : components)
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsAlive() && g->enabled()) {
+        if (KindsOf(c.get()).group) {
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->IsAlive() || !g->enabled()) continue;
             groups_.push_back({g, group, 1, true});
             group = static_cast<int>(groups_.size()) - 1;
         }
     for (const auto& c : components)
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsAlive() && g->enabled() && g->rectTransform())
-            items_.push_back({g, canvas, group});
+        if (KindsOf(c.get()).graphic) {
+            auto* g = static_cast<Graphic*>(c.get());
+            if (g->IsAlive() && g->enabled() && g->rectTransform()) items_.push_back({g, canvas, group});
+        }
     for (const auto& child : go->Children()) Collect(child.get(), canvas, group);
 }
 
