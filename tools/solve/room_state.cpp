@@ -90,8 +90,17 @@ LockKind LockKindOf(const engine::Component* c) {
 }
 
 const Kinds& KindsOf(const engine::Component& c) {
+    // The types met lately by their address, the others in the table of every type met.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        const Kinds* kinds = nullptr;
+    };
+    static Recent recent[256];
     static std::unordered_map<const std::type_info*, Kinds> known;
-    auto [it, added] = known.try_emplace(&typeid(c));
+    const std::type_info* type = &typeid(c);
+    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) & 255];
+    if (slot.type == type) return *slot.kinds;
+    auto [it, added] = known.try_emplace(type);
     if (added) {
         const engine::Component* p = &c;
         it->second = {As<engine::Behaviour>(p) != nullptr,    As<engine::Graphic>(p) != nullptr,
@@ -100,6 +109,7 @@ const Kinds& KindsOf(const engine::Component& c) {
                       As<flowchart::Flowchart>(p) != nullptr, As<engine::Slider>(p) != nullptr,
                       LockKindOf(p)};
     }
+    slot = {type, &it->second};
     return it->second;
 }
 
