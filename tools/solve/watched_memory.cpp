@@ -62,6 +62,19 @@ void* MapAnonymous(size_t bytes) {
     return p == MAP_FAILED ? nullptr : p;
 }
 
+uintptr_t Hex(const char*& p) {
+    uintptr_t v = 0;
+    for (;; ++p) {
+        char c = *p;
+        if (c >= '0' && c <= '9')
+            v = v * 16 + static_cast<uintptr_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v = v * 16 + static_cast<uintptr_t>(c - 'a' + 10);
+        else
+            return v;
+    }
+}
+
 // Reads /proc/self/maps into `buffer` with system calls only; its size, or -1.
 ssize_t ReadMaps(char* buffer, size_t capacity) {
     int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
@@ -78,17 +91,30 @@ ssize_t ReadMaps(char* buffer, size_t capacity) {
     return got == capacity ? -1 : static_cast<ssize_t>(got);
 }
 
-uintptr_t Hex(const char*& p) {
-    uintptr_t v = 0;
-    for (;; ++p) {
-        char c = *p;
-        if (c >= '0' && c <= '9')
-            v = v * 16 + static_cast<uintptr_t>(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            v = v * 16 + static_cast<uintptr_t>(c - 'a' + 10);
-        else
-            return v;
+// The map as its ranges and permissions only (a file's name changes when the file is replaced),
+// without the mapping that holds `stackMark`: the stack grows as deep as the tries call, and is
+// not watched.
+ssize_t ReadRanges(char* buffer, size_t capacity, uintptr_t stackMark) {
+    const ssize_t size = ReadMaps(buffer, capacity);
+    if (size < 0) return size;
+    char* out = buffer;
+    for (const char* line = buffer; line < buffer + size;) {
+        const char* end = static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(buffer + size - line)));
+        end = end ? end + 1 : buffer + size;
+        const char* p = line;
+        const uintptr_t begin = Hex(p);
+        ++p;
+        const uintptr_t finish = Hex(p);
+        const char* fieldsEnd = p + 5;  // " rw-p"
+        if (fieldsEnd <= end && !(stackMark >= begin && stackMark < finish)) {
+            const size_t n = static_cast<size_t>(fieldsEnd - line);
+            std::memmove(out, line, n);
+            out += n;
+            *out++ = '\n';
+        }
+        line = end;
     }
+    return out - buffer;
 }
 
 }  // namespace
@@ -227,14 +253,16 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
     // In address order, each with the index of its first page.
     for (size_t i = 1; i < regionCount_; ++i)
         for (size_t j = i; j > 0 && regions_[j - 1].begin > regions_[j].begin; --j) std::swap(regions_[j - 1], regions_[j]);
+    size_t pages = 0;
     for (size_t i = 0; i < regionCount_; ++i) {
-        regions_[i].firstPage = pageCount_;
-        pageCount_ += static_cast<uint32_t>((regions_[i].end - regions_[i].begin) / kPage);
+        regions_[i].firstPage = static_cast<uint32_t>(std::min(pages, kMostPages));
+        pages += (regions_[i].end - regions_[i].begin) / kPage;
     }
-    if (pageCount_ > kMostPages || compared > kMostComparedBytes) {
+    if (pages > kMostPages || compared > kMostComparedBytes) {
         whyNot = "the process has more writable memory than can be watched";
         return false;
     }
+    pageCount_ = static_cast<uint32_t>(pages);
 
     uffd_ = static_cast<int>(::syscall(SYS_userfaultfd, O_CLOEXEC | O_NONBLOCK));
     if (uffd_ < 0) {
@@ -323,21 +351,25 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
 
     // The digest leaves out the thread's control block: it holds the thread's id and the kernel's
     // note of the processor the thread runs on, which differ from copy to copy.
+    // The pages that read as zeros count by their place alone; four words are mixed at a time.
     const uintptr_t control = reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
     uint64_t digest = 1469598103934665603ull;
     for (uint32_t p = 0; p < pageCount_; ++p) {
         const uintptr_t page = reinterpret_cast<uintptr_t>(Live(p));
         if (page + kPage > control && page < control + kPage) continue;
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(Base(p));
-        for (size_t k = 0; k < kPage; k += 8) {
-            uint64_t w;
-            std::memcpy(&w, b + k, 8);
-            digest = (digest ^ w) * 1099511628211ull;
+        if (baseSlot_[p] == kZeroPage) {
+            digest = (digest ^ p) * 1099511628211ull;
+            continue;
         }
+        const char* b = Base(p);
+        uint64_t lanes[4] = {digest, digest + 1, digest + 2, digest + 3};
+        for (size_t k = 0; k < kPage; k += 32)
+            for (size_t l = 0; l < 4; ++l) lanes[l] = (lanes[l] ^ Word(b, k + 8 * l)) * 1099511628211ull;
+        digest = (lanes[0] ^ (lanes[1] << 1) ^ (lanes[2] << 2) ^ (lanes[3] << 3)) * 1099511628211ull;
     }
     baseDigest_ = digest;
 
-    const ssize_t mapsAfter = ReadMaps(mapsAtStart_, kMapsBytes);
+    const ssize_t mapsAfter = ReadRanges(mapsAtStart_, kMapsBytes, stackMark);
     if (mapsAfter < 0) {
         whyNot = "cannot read /proc/self/maps";
         return false;
@@ -577,7 +609,8 @@ bool WatchedMemory::Protect(uint32_t count) {
 }
 
 bool WatchedMemory::MapUnchanged() {
-    const ssize_t n = ReadMaps(mapsNow_, kMapsBytes);
+    const char onTheStack = 0;
+    const ssize_t n = ReadRanges(mapsNow_, kMapsBytes, reinterpret_cast<uintptr_t>(&onTheStack));
     return n >= 0 && static_cast<size_t>(n) == mapsAtStartSize_ && std::memcmp(mapsNow_, mapsAtStart_, mapsAtStartSize_) == 0;
 }
 
