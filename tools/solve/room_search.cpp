@@ -268,7 +268,7 @@ private:
 
     // The keys of the states a worker has been told the search knows, an open-addressed table in
     // its space that outlives the commands: a try that reaches one of them needs no saved memory.
-    static constexpr size_t kKnownSlots = size_t{1} << 21;
+    static constexpr size_t kKnownSlots = size_t{1} << 18;
     static constexpr size_t kMapCheckEvery = 16;
 
     static bool KnownHere(const WorkerSpace& space, StateKey key) {
