@@ -61,6 +61,7 @@ std::string InWatchedChild(Body body) {
 }
 
 int g_counter = 7;
+alignas(4096) char g_page[4096] = {};  // a page of its own, that a try can set back to the base
 std::map<int, std::string>* g_table = nullptr;
 
 #define SKIP_WHERE_UNWATCHABLE(said) \
@@ -87,15 +88,36 @@ TEST(WatchedMemory, AStateWrittenBackIsTheMemoryAsItWasSaved) {
         if (!memory.Restore(after.data(), after.size())) return f.Note(memory.failure());
         if (g_counter != 8 || g_table->size() != 391 || g_table->at(399).size() != 399)
             f.Note("the later state was not written back");
-        // ReturnTo, to the state the memory was last restored into.
-        (*g_table)[1] = "changed again";
-        g_counter = 9;
-        if (!memory.ReturnTo(after.data(), after.size())) return f.Note(memory.failure());
-        if (g_counter != 8 || g_table->at(1) != "ONE, and longer than any short string")
-            f.Note("ReturnTo did not write the state back");
-        // The empty state is the base, before the map was made.
+        // A mark after what was done since the Restore, and the memory written back to it twice.
+        auto* made = new std::string("made after the restore, before the mark");
+        g_counter = 10;
+        if (!memory.Mark()) return f.Note(memory.failure());
+        for (int round = 0; round < 2; ++round) {
+            (*g_table)[1] = "changed again";
+            *made = "changed after the mark, and longer than a short string";
+            g_counter = 9;
+            delete new std::map<int, int>{{1, 2}};
+            if (!memory.ReturnToMark()) return f.Note(memory.failure());
+            if (g_counter != 10 || g_table->at(1) != "ONE, and longer than any short string" ||
+                *made != "made after the restore, before the mark")
+                f.Note("ReturnToMark did not write the marked memory back");
+        }
+        // The empty state is the base, before the map was made; the mark is gone with the Restore.
         if (!memory.Restore(nullptr, 0)) return f.Note(memory.failure());
         if (g_table != nullptr || g_counter != 7) f.Note("the base was not written back");
+        if (memory.ReturnToMark()) f.Note("a mark outlived the Restore after it");
+        // A page the mark changed and a try set back as the base has it: saved after the mark is
+        // written back, it is still the mark's.
+        g_page[8] = 1;
+        if (!memory.Mark()) return f.Note(memory.failure());
+        g_page[8] = 0;
+        after.Clear();
+        if (!memory.Save(after) || !memory.ReturnToMark()) return f.Note(memory.failure());
+        before.Clear();
+        if (!memory.Save(before) || !memory.Restore(nullptr, 0)) return f.Note(memory.failure());
+        if (g_page[8] != 0) f.Note("a page set back to the base by a try was not written back after the mark");
+        if (!memory.Restore(before.data(), before.size())) return f.Note(memory.failure());
+        if (g_page[8] != 1) f.Note("a page set back to the base by a try was lost after the mark");
         if (!memory.MapUnchanged()) f.Note("the map of the process changed");
     });
     SKIP_WHERE_UNWATCHABLE(said);

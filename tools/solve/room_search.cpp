@@ -297,7 +297,7 @@ private:
     // every move tried from it, the memory written back after each move that changed something.
     // Answers as an expansion, each try followed by the saved memory of the state it reached (none
     // for a state known). What holds heap memory is made after the state is written back and
-    // before the memory the tries start from is saved, so that it is in that memory.
+    // before the memory the tries start from is marked, so that it is in that memory.
     void ExpandInPlace(const char* command, size_t size, WorkerSpace& space) {
         UnwatchedBuffer& answer = space.answer;
         WatchedMemory& memory = space.memory;
@@ -339,9 +339,7 @@ private:
         for (size_t i = 0; i < played.size(); ++i) played[i] = command[locksAt + i] == '1';
         const std::vector<Move> moves = FindMoves(base_->engine(), notes_, played);
         const StateKey here = KeyOf(DescribeState(base_->engine(), played));
-        UnwatchedBuffer& start = space.start;
-        start.Clear();
-        if (!memory.Save(start)) return fail(memory.failure());
+        if (!memory.Mark()) return fail(memory.failure());
         answer.AppendInt(0);  // no failure
         const size_t countAt = answer.size();
         answer.AppendInt(0);
@@ -366,7 +364,7 @@ private:
             const size_t memoryAt = answer.ReserveLength();
             if (save && !memory.Save(answer)) return fail(memory.failure());
             answer.PatchLength(memoryAt);
-            if (!memory.ReturnTo(start.data(), start.size())) return fail(memory.failure());
+            if (!memory.ReturnToMark()) return fail(memory.failure());
         }
         std::memcpy(answer.data() + countAt, &count, sizeof count);
         // The map is read now and then (a read costs as much as a few tries): a mapping made and

@@ -187,6 +187,9 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     engine::Debug::SetPrintToConsole(false);
     const int jobs = options.jobs > 0 ? options.jobs : UsableCores();
+    // The jobs shared between the rooms searched at once: a room alone has them all.
+    const int roomsAtOnce = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), chosen.size()));
+    const int workersPerRoom = std::max(1, jobs / std::max(roomsAtOnce, 1));
     bool fault = false, undecided = false;
     // Each room in a forked copy of this process with a data folder of its own, `jobs` at a time,
     // the reports written in the order of the rooms.
@@ -199,7 +202,7 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
             own.dataDir = (scratch.path / room.scene).string();
             running.emplace_back(room, std::nullopt);
             running.back().second.emplace(
-                [own, &options, room, jobs] { return Pack(SearchOne(own, options, room, jobs)); });
+                [own, &options, room, workersPerRoom] { return Pack(SearchOne(own, options, room, workersPerRoom)); });
         }
         Room room = running.front().first;
         RoomAnswer answer;

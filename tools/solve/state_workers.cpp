@@ -78,10 +78,9 @@ bool Post(int file, int pipe, const char* bytes, size_t n) {
     std::string whyNot;
     const WatchedMemory::Range own[] = {{command.begin(), command.end()},
                                         {space.answer.begin(), space.answer.end()},
-                                        {space.start.begin(), space.start.end()},
                                         {space.table.begin(), space.table.end()}};
-    const bool watching = command.Ok() && space.answer.Ok() && space.start.Ok() && space.table.Ok() &&
-                          space.memory.Start(own, 4, whyNot);
+    const bool watching =
+        command.Ok() && space.answer.Ok() && space.table.Ok() && space.memory.Start(own, 3, whyNot);
     if (!watching) {
         const std::string said = "n" + (whyNot.empty() ? std::string("cannot map the buffers") : whyNot);
         Post(answers, toSearch, said.data(), said.size());

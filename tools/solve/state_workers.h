@@ -21,7 +21,6 @@ namespace solve {
 // What a worker keeps outside its watched memory, from one command to the next.
 struct WorkerSpace {
     UnwatchedBuffer answer;  // the answer to the command being answered
-    UnwatchedBuffer start;   // the memory the tries of a state start from
     UnwatchedBuffer table;   // for the work's own use
     size_t tableUse = 0;
     size_t commands = 0;  // answered so far

@@ -39,6 +39,7 @@ constexpr uint32_t kZeroPage = UINT32_MAX;
 // What the tables are reserved for: up to 4 GiB watched, 1 GiB of it holding anything at the base.
 constexpr size_t kMostPages = size_t{1} << 20;
 constexpr size_t kMostBasePages = size_t{1} << 18;
+constexpr size_t kMostMarkPages = size_t{1} << 16;
 constexpr size_t kScanSlots = 4096;
 constexpr size_t kMapsBytes = size_t{1} << 20;
 // The heap is grown by this much before the base, so that the game's blocks never need more.
@@ -172,8 +173,9 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
     heapEnd_ = reinterpret_cast<uintptr_t>(::sbrk(0));
 
     // The tables, one mapping: page-indexed arrays, the base's pages, buffers.
-    const size_t arrays = kMostPages * (4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 1);
-    tablesSize_ = arrays + kMostBasePages * kPage + kScanSlots * sizeof(ScanRegion) + kPage + 2 * kMapsBytes;
+    const size_t arrays = kMostPages * (4 + 4 + 4 + 8 + 4 + 4 + 4 + 4 + 1 + 4 + 4 + 4);
+    tablesSize_ = arrays + (kMostBasePages + kMostMarkPages) * kPage + kScanSlots * sizeof(ScanRegion) + kPage +
+                  2 * kMapsBytes;
     tables_ = MapAnonymous(tablesSize_);
     if (!tables_) {
         whyNot = std::string("cannot map the tables: ") + std::strerror(errno);
@@ -194,6 +196,10 @@ bool WatchedMemory::Start(const Range* unwatched, size_t count, std::string& why
     protect_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
     writtenIn_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
     hot_ = reinterpret_cast<uint8_t*>(take(kMostPages));
+    markSlot_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    markOf_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    markDiffering_ = reinterpret_cast<uint32_t*>(take(kMostPages * 4));
+    markPages_ = take(kMostMarkPages * kPage);
     base_ = take(kMostBasePages * kPage);
     scanOut_ = take(kScanSlots * sizeof(ScanRegion));
     scratchPage_ = take(kPage);
@@ -498,14 +504,24 @@ bool WatchedMemory::Save(UnwatchedBuffer& out) {
     return true;
 }
 
-bool WatchedMemory::Restore(const char* state, size_t size) { return WriteBack(state, size, false); }
+// The restored state's bytes of a page written into `into`, which holds the base's.
+void WatchedMemory::ApplyState(uint32_t page, char* into) const {
+    if (inState_[page] != restores_) return;
+    size_t at = statePos_[page];
+    uint16_t runs = 0;
+    std::memcpy(&runs, restored_ + at - 2, 2);
+    for (uint16_t r = 0; r < runs; ++r) {
+        uint16_t offset = 0, length = 0;
+        std::memcpy(&offset, restored_ + at, 2);
+        std::memcpy(&length, restored_ + at + 2, 2);
+        std::memcpy(into + offset, restored_ + at + 4, length);
+        at += 4 + size_t{length};
+    }
+}
 
-bool WatchedMemory::ReturnTo(const char* state, size_t size) { return WriteBack(state, size, true); }
-
-// Every page that may differ from the state is made what the state says: those written since
-// the protection was armed and, unless the memory was in the state since, those that differed
-// from the base and those the state changes.
-bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) {
+// Every page that may differ from the state is made what the state says: those written since the
+// protection was armed, those that differed from the base and those the state changes.
+bool WatchedMemory::Restore(const char* state, size_t size) {
     if (reinterpret_cast<uintptr_t>(::sbrk(0)) != heapEnd_) return Fail("the heap grew while it was watched");
     ++epoch_;
     candidateCount_ = 0;
@@ -535,8 +551,9 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
             }
         }
     }
-    if (!onlyWritten)
-        for (uint32_t i = 0; i < differingCount_; ++i) AddCandidate(differing_[i]);
+    ++restores_;
+    restored_ = state;
+    for (uint32_t i = 0; i < differingCount_; ++i) AddCandidate(differing_[i]);
     differingCount_ = 0;
     for (size_t i = 0, at = sizeof count; i < count; ++i) {
         uint32_t page = 0;
@@ -544,8 +561,8 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
         std::memcpy(&page, state + at, 4);
         std::memcpy(&runs, state + at + 4, 2);
         statePos_[page] = at + 6;
-        inState_[page] = epoch_;
-        if (!onlyWritten) AddCandidate(page);
+        inState_[page] = restores_;
+        AddCandidate(page);
         differing_[differingCount_++] = page;
         at += 6;
         for (uint16_t r = 0; r < runs; ++r) {
@@ -564,18 +581,7 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
         const bool written = i < scanned;
         char* into = written ? live : scratchPage_;
         std::memcpy(into, Base(page), kPage);
-        if (inState_[page] == epoch_) {
-            size_t at = statePos_[page];
-            uint16_t runs = 0;
-            std::memcpy(&runs, state + at - 2, 2);
-            for (uint16_t r = 0; r < runs; ++r) {
-                uint16_t offset = 0, length = 0;
-                std::memcpy(&offset, state + at, 2);
-                std::memcpy(&length, state + at + 2, 2);
-                std::memcpy(into + offset, state + at + 4, length);
-                at += 4 + size_t{length};
-            }
-        }
+        ApplyState(page, into);
         if (written) {
             if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
         } else if (std::memcmp(live, scratchPage_, kPage) != 0) {
@@ -585,6 +591,54 @@ bool WatchedMemory::WriteBack(const char* state, size_t size, bool onlyWritten) 
         }
         if (!hot_[page]) protect_[protectCount++] = page;
     }
+    return Protect(protectCount);
+}
+
+bool WatchedMemory::Mark() {
+    ++epoch_;
+    candidateCount_ = 0;
+    if (!ScanWritten(false)) return false;
+    if (candidateCount_ > kMostMarkPages) return Fail("too many pages were written before the mark");
+    ++marks_;
+    markedAfterRestore_ = restores_;
+    const uint32_t written = candidateCount_;
+    for (uint32_t i = 0; i < written; ++i) {
+        const uint32_t page = candidates_[i];
+        std::memcpy(markPages_ + size_t{i} * kPage, Live(page), kPage);
+        markSlot_[page] = i;
+        markOf_[page] = marks_;
+    }
+    // What may differ from the base now: the state's pages and these; again whenever the marked
+    // memory is written back.
+    for (uint32_t i = 0; i < differingCount_; ++i) AddCandidate(differing_[i]);
+    for (uint32_t i = 0; i < candidateCount_; ++i) differing_[i] = markDiffering_[i] = candidates_[i];
+    differingCount_ = markDifferingCount_ = candidateCount_;
+    return true;
+}
+
+bool WatchedMemory::ReturnToMark() {
+    if (markedAfterRestore_ != restores_ || marks_ == 0) return Fail("no mark was made since the last restore");
+    if (reinterpret_cast<uintptr_t>(::sbrk(0)) != heapEnd_) return Fail("the heap grew while it was watched");
+    ++epoch_;
+    candidateCount_ = 0;
+    if (!ScanWritten(false)) return false;
+    // Only written pages: none of them is protected, so they are written without a look.
+    uint32_t protectCount = 0;
+    ++writeBacks_;
+    for (uint32_t i = 0; i < candidateCount_; ++i) {
+        const uint32_t page = candidates_[i];
+        char* live = Live(page);
+        if (markOf_[page] == marks_) {
+            std::memcpy(live, markPages_ + size_t{markSlot_[page]} * kPage, kPage);
+        } else {
+            std::memcpy(live, Base(page), kPage);
+            ApplyState(page, live);
+        }
+        if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
+        if (!hot_[page]) protect_[protectCount++] = page;
+    }
+    std::memcpy(differing_, markDiffering_, size_t{markDifferingCount_} * sizeof *differing_);
+    differingCount_ = markDifferingCount_;
     return Protect(protectCount);
 }
 

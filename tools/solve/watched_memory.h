@@ -71,10 +71,15 @@ public:
     bool Save(UnwatchedBuffer& out);
     // Writes a saved state back: the memory is then as it was when the state was saved (the
     // stack and the unwatched ranges aside). An empty state is the base.
+    // The state's bytes must stay where they are until the next Restore (Mark and ReturnToMark
+    // read them).
     bool Restore(const char* state, size_t size);
-    // The same, for a state the memory was in at some time since the last Restore (saved since,
-    // or the one restored): only the pages written since then are looked at.
-    bool ReturnTo(const char* state, size_t size);
+    // Marks the memory as it is now, after a Restore and what was done since, as the point that
+    // ReturnToMark writes back: the pages written since the Restore are copied, the others are as
+    // the restored state says.
+    bool Mark();
+    // Writes the marked memory back: only the pages written since are looked at.
+    bool ReturnToMark();
     // The process's map as it was at Start (a check after a batch of tries).
     bool MapUnchanged();
 
@@ -93,7 +98,7 @@ private:
 
     bool ScanWritten(bool rearm);
     bool Protect(uint32_t count);
-    bool WriteBack(const char* state, size_t size, bool onlyWritten);
+    void ApplyState(uint32_t page, char* into) const;
     void AddCandidate(uint32_t page);
     uint32_t PageAt(uintptr_t address) const;
     char* Live(uint32_t page) const;
@@ -115,8 +120,17 @@ private:
     uint32_t* baseSlot_ = nullptr;     // the page's copy in base_, or kZeroPage
     char* base_ = nullptr;             // the base's pages that held anything
     uint32_t* seen_ = nullptr;         // the epoch in which the page was last made a candidate
-    uint32_t* inState_ = nullptr;      // the epoch in which the page was found in a restored state
+    uint32_t* inState_ = nullptr;      // the Restore that found the page in its state
     uint64_t* statePos_ = nullptr;     // where in that state its runs are
+    const char* restored_ = nullptr;   // the state of the last Restore
+    uint32_t restores_ = 0;
+    char* markPages_ = nullptr;        // the pages written between the last Restore and the mark
+    uint32_t* markSlot_ = nullptr;     // the page's copy there, when its generation is the mark's
+    uint32_t* markOf_ = nullptr;
+    uint32_t* markDiffering_ = nullptr;  // what may differ from the base in the marked memory
+    uint32_t markDifferingCount_ = 0;
+    uint32_t marks_ = 0;
+    uint32_t markedAfterRestore_ = 0;  // the Restore the mark was made after
     uint32_t* differing_ = nullptr;    // the pages that may differ from the base now
     uint32_t differingCount_ = 0;
     uint32_t* candidates_ = nullptr;   // the pages looked at by one Save or Restore
