@@ -187,9 +187,10 @@ int RunSolver(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     engine::Debug::SetPrintToConsole(false);
     const int jobs = options.jobs > 0 ? options.jobs : UsableCores();
-    // The jobs shared between the rooms searched at once: a room alone has them all.
+    // The jobs shared between the rooms searched at once (a room alone has them all), two workers
+    // a room at least: while the search takes in one worker's answer the other goes on.
     const int roomsAtOnce = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), chosen.size()));
-    const int workersPerRoom = std::max(1, jobs / std::max(roomsAtOnce, 1));
+    const int workersPerRoom = std::min(jobs, std::max(2, jobs / std::max(roomsAtOnce, 1)));
     bool fault = false, undecided = false;
     // Each room in a forked copy of this process with a data folder of its own, `jobs` at a time,
     // the reports written in the order of the rooms.
