@@ -147,23 +147,27 @@ TEST_F(Solver, EverySearchWaySaysWhatIsRecordedForTheFixtureRooms) {
     EXPECT_EQ(Recorded(Solve({"--jobs", "3"}).out), expected);
 }
 
-// The copies of the game kept waiting in their states are all let go when a search ends, also
-// when it stops at its budget with states still waiting: none is left behind.
+// The workers, and the copies of the game kept waiting in their states, are all let go when a
+// search ends, also when it stops at its budget with states still to expand: none is left behind.
 TEST_F(Solver, NoCopyOfTheGameOutlivesASearch) {
     std::vector<std::string> roots{kFixtures};
     std::vector<solve::Room> rooms;
     solve::SessionSetup setup{roots, (dir / "data").string(), solve::UnlockedLevelList(roots, rooms)};
-    for (size_t budget : {2, 4, 100})
-        for (int jobs : {1, 3}) {
-            const solve::Room& room = rooms.at(1);  // the room with a dead end, a dozen states
-            solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), budget,
-                              solve::SearchWay{solve::SearchWay::Tries::ForkedCopies, jobs});
-            int status = 0;
-            const pid_t child = ::waitpid(-1, &status, WNOHANG);
-            const int error = errno;
-            EXPECT_EQ(child, -1) << "budget " << budget << ", jobs " << jobs;
-            EXPECT_EQ(error, ECHILD) << "budget " << budget << ", jobs " << jobs;
-        }
+    using Tries = solve::SearchWay::Tries;
+    for (Tries tries : {Tries::InPlace, Tries::ForkedCopies})
+        for (size_t budget : {2, 4, 100})
+            for (int jobs : {1, 3}) {
+                const solve::Room& room = rooms.at(1);  // the room with a dead end, a dozen states
+                solve::SearchRoom(setup, room, solve::LoadRoomNotes(roots, room.scene), budget,
+                                  solve::SearchWay{tries, jobs});
+                int status = 0;
+                const pid_t child = ::waitpid(-1, &status, WNOHANG);
+                const int error = errno;
+                const std::string what = std::string(tries == Tries::InPlace ? "in place" : "forked") + ", budget " +
+                                         std::to_string(budget) + ", jobs " + std::to_string(jobs);
+                EXPECT_EQ(child, -1) << what;
+                EXPECT_EQ(error, ECHILD) << what;
+            }
 }
 
 TEST_F(Solver, BadUsageExitsTwoWithTheReason) {
