@@ -1,7 +1,8 @@
 // The writable memory of this process, watched from a base on, so that a state of the game can be
 // saved as the bytes that differ from the base and any saved state written back in place: the
-// search tries every move of a room's state in one process (save the state a move reached, write
-// the state being expanded back, try the next move) in place of a forked copy for each try.
+// search tries every move of a room's state in one process (write the state back, mark the memory
+// the tries start from, and after each try save the state it reached and write the marked memory
+// back) in place of a forked copy for each try.
 //
 // The kernel keeps the watched pages write-protected and notes the first write to each without
 // stopping the process (userfaultfd's asynchronous write protection, read and re-armed through
@@ -10,10 +11,11 @@
 // stack is not watched: whatever holds heap memory on the stack must be made before the state it
 // is restored into, or be gone before a restore.
 //
-// Save and Restore allocate nothing: their tables and buffers (UnwatchedBuffer) are mappings of
-// their own, outside the watched memory. While the memory is watched the process's map must not
-// change: Start grows the heap once and keeps it (no block is given back or taken from a mapping
-// of its own), and Save and Restore fail when the heap has grown all the same.
+// Save, Restore, Mark and ReturnToMark allocate nothing: their tables and buffers (UnwatchedBuffer)
+// are mappings of their own, outside the watched memory. While the memory is watched the process's
+// map must not change: Start grows the heap once and keeps it (no block is given back or taken
+// from a mapping of its own), the writes back fail when the heap has grown all the same, and
+// MapUnchanged says whether anything else was mapped.
 #pragma once
 
 #include <cstddef>
@@ -83,7 +85,7 @@ public:
     // The process's map as it was at Start (a check after a batch of tries).
     bool MapUnchanged();
 
-    // What failed in Save or Restore.
+    // What failed, when one of the calls above answered false.
     const char* failure() const { return failure_; }
     // A digest of the base: copies of one process made the same way have the same.
     uint64_t baseDigest() const { return baseDigest_; }
