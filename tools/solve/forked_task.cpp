@@ -10,19 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "exact_io.h"
+
 namespace solve {
 namespace {
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // The ends this process answers its own parent through (its answer file and the write end of
 // its ready pipe): a copy closes them, so that only the process itself holds them.
@@ -56,20 +47,21 @@ ForkedTask::ForkedTask(const std::function<std::string()>& work) {
         ::close(pipeEnds[0]);
         int code = 0;
         try {
-            code = WriteAll(fd_, work()) ? 0 : 3;
+            const std::string answer = work();
+            code = WriteExact(fd_, answer.data(), answer.size()) ? 0 : 3;
         } catch (...) {
             code = 4;
         }
         if (code == 0 && g_afterwards) {
             std::function<void()> afterwards = std::move(g_afterwards);
             g_afterwards = nullptr;
-            WriteAll(pipeEnds[1], "k");
+            WriteExact(pipeEnds[1], "k", 1);
             for (int fd : g_ownEnds) ::close(fd);
             g_ownEnds.clear();
             afterwards();
             ::_exit(0);
         }
-        WriteAll(pipeEnds[1], "d");
+        WriteExact(pipeEnds[1], "d", 1);
         ::_exit(code);
     }
     ::close(pipeEnds[1]);

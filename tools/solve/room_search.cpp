@@ -271,25 +271,23 @@ private:
     static constexpr size_t kKnownSlots = size_t{1} << 18;
     static constexpr size_t kMapCheckEvery = 16;
 
-    static bool KnownHere(const WorkerSpace& space, StateKey key) {
-        const auto* slots = reinterpret_cast<const StateKey*>(space.table.data());
-        for (size_t i = StateKeyHash{}(key) & (kKnownSlots - 1);; i = (i + 1) & (kKnownSlots - 1)) {
-            if (slots[i] == key) return true;
-            if (slots[i] == StateKey{}) return false;
-        }
+    // The slot of `key` in the table: the one that holds it, or the empty one where it goes.
+    static StateKey& SlotOf(WorkerSpace& space, StateKey key) {
+        auto* slots = reinterpret_cast<StateKey*>(space.table.data());
+        size_t i = StateKeyHash{}(key) & (kKnownSlots - 1);
+        while (!(slots[i] == key) && !(slots[i] == StateKey{})) i = (i + 1) & (kKnownSlots - 1);
+        return slots[i];
     }
 
-    static void TellKnown(WorkerSpace& space, StateKey key, size_t& count) {
-        if (key == StateKey{} || count >= kKnownSlots / 2) return;  // a fuller table only saves more
-        auto* slots = reinterpret_cast<StateKey*>(space.table.data());
-        for (size_t i = StateKeyHash{}(key) & (kKnownSlots - 1);; i = (i + 1) & (kKnownSlots - 1)) {
-            if (slots[i] == key) return;
-            if (slots[i] == StateKey{}) {
-                slots[i] = key;
-                ++count;
-                return;
-            }
-        }
+    static bool KnownHere(WorkerSpace& space, StateKey key) { return SlotOf(space, key) == key; }
+
+    static void TellKnown(WorkerSpace& space, StateKey key) {
+        // A fuller table only makes the worker save more.
+        if (key == StateKey{} || space.tableUse >= kKnownSlots / 2) return;
+        StateKey& slot = SlotOf(space, key);
+        if (slot == key) return;
+        slot = key;
+        ++space.tableUse;
     }
 
     // In a worker: the state of the command (the declared locks played, as '0' and '1'; the keys
@@ -326,12 +324,11 @@ private:
         at += static_cast<size_t>(locks);
         if (!readInt(at, keys) || keys < 0 || static_cast<size_t>(keys) > (size - at) / (2 * sizeof(int64_t)))
             return fail("a state handed to a worker is cut short");
-        size_t& known = space.tableUse;
         for (int64_t k = 0; k < keys; ++k) {
             int64_t a = 0, b = 0;
             readInt(at, a);
             readInt(at, b);
-            TellKnown(space, {static_cast<uint64_t>(a), static_cast<uint64_t>(b)}, known);
+            TellKnown(space, {static_cast<uint64_t>(a), static_cast<uint64_t>(b)});
         }
         if (!memory.Restore(command + at, size - at)) return fail(memory.failure());
 

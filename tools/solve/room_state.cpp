@@ -4,14 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <typeinfo>
-#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
 #include "app/walkthrough/walkthrough_runner.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/kinds_by_type.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
@@ -90,27 +89,15 @@ LockKind LockKindOf(const engine::Component* c) {
 }
 
 const Kinds& KindsOf(const engine::Component& c) {
-    // The types met lately by their address, the others in the table of every type met.
-    struct Recent {
-        const std::type_info* type = nullptr;
-        const Kinds* kinds = nullptr;
-    };
-    static Recent recent[256];
-    static std::unordered_map<const std::type_info*, Kinds> known;
-    const std::type_info* type = &typeid(c);
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) & 255];
-    if (slot.type == type) return *slot.kinds;
-    auto [it, added] = known.try_emplace(type);
-    if (added) {
-        const engine::Component* p = &c;
-        it->second = {As<engine::Behaviour>(p) != nullptr,    As<engine::Graphic>(p) != nullptr,
-                      As<engine::Image>(p) != nullptr,        As<engine::Text>(p) != nullptr,
-                      As<engine::CanvasGroup>(p) != nullptr,  As<engine::Button>(p) != nullptr,
-                      As<flowchart::Flowchart>(p) != nullptr, As<engine::Slider>(p) != nullptr,
-                      LockKindOf(p)};
-    }
-    slot = {type, &it->second};
-    return it->second;
+    static engine::KindsByType<Kinds> known;
+    return known.Of(c, [](const engine::Component& of) {
+        const engine::Component* p = &of;
+        return Kinds{As<engine::Behaviour>(p) != nullptr,    As<engine::Graphic>(p) != nullptr,
+                     As<engine::Image>(p) != nullptr,        As<engine::Text>(p) != nullptr,
+                     As<engine::CanvasGroup>(p) != nullptr,  As<engine::Button>(p) != nullptr,
+                     As<flowchart::Flowchart>(p) != nullptr, As<engine::Slider>(p) != nullptr,
+                     LockKindOf(p)};
+    });
 }
 
 // A component of a type its kinds say it is.

@@ -11,56 +11,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "exact_io.h"
+
 namespace solve {
 namespace {
-
-bool ReadExact(int fd, void* into, size_t n) {
-    char* p = static_cast<char*>(into);
-    while (n > 0) {
-        ssize_t got = ::read(fd, p, n);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        p += got;
-        n -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool WriteExact(int fd, const void* from, size_t n) {
-    const char* p = static_cast<const char*>(from);
-    while (n > 0) {
-        ssize_t put = ::write(fd, p, n);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        p += put;
-        n -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
-bool PreadExact(int fd, char* into, size_t n) {
-    for (off_t at = 0; n > 0;) {
-        ssize_t got = ::pread(fd, into, n, at);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        into += got;
-        at += got;
-        n -= static_cast<size_t>(got);
-    }
-    return true;
-}
-
-bool PwriteExact(int fd, const char* from, size_t n) {
-    for (off_t at = 0; n > 0;) {
-        ssize_t put = ::pwrite(fd, from, n, at);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        from += put;
-        at += put;
-        n -= static_cast<size_t>(put);
-    }
-    return true;
-}
 
 // A message is its bytes in the file, then their length over the pipe.
 bool Post(int file, int pipe, const char* bytes, size_t n) {

@@ -389,28 +389,29 @@ bool WatchedMemory::Fail(const char* why) {
     return false;
 }
 
-uint32_t WatchedMemory::PageAt(uintptr_t address) const {
+// The last region whose `Region::*field` is at most `key` (the regions are in address order,
+// so their first pages are too).
+template <class Key>
+const WatchedMemory::Region& WatchedMemory::RegionAtOrBefore(Key Region::*field, Key key) const {
     size_t lo = 0, hi = regionCount_;
     while (hi - lo > 1) {
-        size_t mid = (lo + hi) / 2;
-        if (regions_[mid].begin <= address)
+        const size_t mid = (lo + hi) / 2;
+        if (regions_[mid].*field <= key)
             lo = mid;
         else
             hi = mid;
     }
-    return regions_[lo].firstPage + static_cast<uint32_t>((address - regions_[lo].begin) / kPage);
+    return regions_[lo];
+}
+
+uint32_t WatchedMemory::PageAt(uintptr_t address) const {
+    const Region& r = RegionAtOrBefore(&Region::begin, address);
+    return r.firstPage + static_cast<uint32_t>((address - r.begin) / kPage);
 }
 
 char* WatchedMemory::Live(uint32_t page) const {
-    size_t lo = 0, hi = regionCount_;
-    while (hi - lo > 1) {
-        size_t mid = (lo + hi) / 2;
-        if (regions_[mid].firstPage <= page)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return reinterpret_cast<char*>(regions_[lo].begin + size_t{page - regions_[lo].firstPage} * kPage);
+    const Region& r = RegionAtOrBefore(&Region::firstPage, page);
+    return reinterpret_cast<char*>(r.begin + size_t{page - r.firstPage} * kPage);
 }
 
 const char* WatchedMemory::Base(uint32_t page) const {
@@ -582,13 +583,12 @@ bool WatchedMemory::Restore(const char* state, size_t size) {
         char* into = written ? live : scratchPage_;
         std::memcpy(into, Base(page), kPage);
         ApplyState(page, into);
-        if (written) {
-            if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
-        } else if (std::memcmp(live, scratchPage_, kPage) != 0) {
+        if (written)
+            NoteWritten(page);
+        else if (std::memcmp(live, scratchPage_, kPage) != 0)
             std::memcpy(live, scratchPage_, kPage);
-        } else {
+        else
             continue;
-        }
         if (!hot_[page]) protect_[protectCount++] = page;
     }
     return Protect(protectCount);
@@ -634,12 +634,17 @@ bool WatchedMemory::ReturnToMark() {
             std::memcpy(live, Base(page), kPage);
             ApplyState(page, live);
         }
-        if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
+        NoteWritten(page);
         if (!hot_[page]) protect_[protectCount++] = page;
     }
     std::memcpy(differing_, markDiffering_, size_t{markDifferingCount_} * sizeof *differing_);
     differingCount_ = markDifferingCount_;
     return Protect(protectCount);
+}
+
+// A page found written by a write-back: one written in most of them becomes hot.
+void WatchedMemory::NoteWritten(uint32_t page) {
+    if (++writtenIn_[page] * 2 > writeBacks_ && writeBacks_ >= kHotAfter) hot_[page] = 1;
 }
 
 // Protects the listed pages again (those of the files' pages aside), in runs of neighbours.

@@ -89,7 +89,6 @@ public:
     const char* failure() const { return failure_; }
     // A digest of the base: copies of one process made the same way have the same.
     uint64_t baseDigest() const { return baseDigest_; }
-    size_t pages() const { return pageCount_; }
 
 private:
     struct Region {
@@ -102,7 +101,10 @@ private:
     bool Protect(uint32_t count);
     void ApplyState(uint32_t page, char* into) const;
     void AddCandidate(uint32_t page);
+    template <class Key>
+    const Region& RegionAtOrBefore(Key Region::*field, Key key) const;
     uint32_t PageAt(uintptr_t address) const;
+    void NoteWritten(uint32_t page);
     char* Live(uint32_t page) const;
     const char* Base(uint32_t page) const;
     bool Fail(const char* why);

@@ -1,13 +1,11 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/kinds_by_type.h"
 #include "engine/render_list.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas.h"
@@ -22,28 +20,17 @@ namespace {
 // its own parent.
 constexpr int kMaxLayoutPasses = 8;
 
-// Whether a component's type is a group or a graphic, found once for each type: a rebuild asks it
-// of every component of every object, and the casts that search a type's bases were most of its
-// cost. A small table by the type's address answers the types met lately; the UI is built on the
-// main thread only.
+// Whether a component's type is a group or a graphic: a rebuild asks it of every component of
+// every object. The UI is built on the main thread only.
 struct UIKinds {
     bool group = false, graphic = false;
 };
 
 const UIKinds& KindsOf(Component* c) {
-    struct Recent {
-        const std::type_info* type = nullptr;
-        const UIKinds* kinds = nullptr;
-    };
-    static Recent recent[256];
-    static std::unordered_map<const std::type_info*, UIKinds> known;
-    const std::type_info* type = &typeid(*c);
-    Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 3) & 255];
-    if (slot.type == type) return *slot.kinds;
-    auto [it, added] = known.try_emplace(type);
-    if (added) it->second = {dynamic_cast<CanvasGroup*>(c) != nullptr, dynamic_cast<Graphic*>(c) != nullptr};
-    slot = {type, &it->second};
-    return it->second;
+    static KindsByType<UIKinds> known;
+    return known.Of(*c, [](const Component& of) {
+        return UIKinds{dynamic_cast<const CanvasGroup*>(&of) != nullptr, dynamic_cast<const Graphic*>(&of) != nullptr};
+    });
 }
 }  // namespace
 
